@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QDir>
+
+#include "editor/FrameWindow.h"
+#include "platform/linux/QtProcesses.h"
+#include "platform/linux/QtPrompts.h"
+#include "platform/linux/QtSettingsStore.h"
+#include "platform/linux/X11WindowSystem.h"
+#include "profile/Session.h"
+#include "startup/Startup.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zandrel"));
+    QApplication::setOrganizationName(QStringLiteral("Zandrel"));
+
+    zandrel::QtSettingsStore settings;
+    zandrel::QtPrompts prompts;
+    zandrel::QtProcesses processes;
+    zandrel::X11WindowSystem windows;
+    zandrel::Session session({settings, prompts, processes, windows},
+                             QDir::cleanPath(QApplication::applicationDirPath()).toStdString());
+    for (int i = 1; i < argc; ++i) session.arguments.emplace_back(argv[i]);
+
+    zandrel::FrameWindow frame(session);
+    prompts.beforeShow = [&frame] { frame.Render(); };
+    zandrel::RunStartup(session);
+    if (session.shared.Exiting) return 0;
+    return app.exec();
+}

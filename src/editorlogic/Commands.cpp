@@ -1,0 +1,22 @@
+#include "editorlogic/Commands.h"
+
+#include "profile/Session.h"
+#include "startup/SettingsKeys.h"
+
+namespace zandrel {
+namespace {
+
+void OpenOptionsOn(Session& session, int tab) {
+    session.shared.OptionsStartTab = tab;
+    if (session.settings.Read(keys::Abuse) != "False")
+        session.ui().ShowAbuseWindow();
+    else
+        session.ui().ShowOptionsDialog();
+}
+
+}  // namespace
+
+void OptionsCommand(Session& session) { OpenOptionsOn(session, 1); }
+void ProgramLocationsCommand(Session& session) { OpenOptionsOn(session, 4); }
+
+}  // namespace zandrel

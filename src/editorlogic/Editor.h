@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "profile/SlotNames.h"
+
+namespace zandrel {
+
+class Session;
+
+// Mode flip: lays the editor out for the mode other than the stored one and
+// stores that mode ("Dos" gives the 9X layout; anything else the DOS layout).
+void ModeLoad(Session& session);
+// The user's mode switch: the flip, the new mode's default profile path, and
+// a refresh of the profile list that does not read the file.
+void ModeClick(Session& session);
+
+// The pad selector buttons: cmdSNES (SNES kind), cmdSW (SideWinder),
+// cmdSNES2 (SNES pad 1) and cmdSNES1 (SNES pad 2).
+void ClickSnesKind(Session& session);
+void ClickSideWinder(Session& session);
+void ClickSnesPad1(Session& session);
+void ClickSnesPad2(Session& session);
+
+// An enable box clicked into the given state, or its label clicked (toggle).
+void ClickPadEnable(Session& session, Pad pad, bool ticked);
+void ClickPadLabel(Session& session, Pad pad);
+
+// Run options: chkAutoProg clicked into a state, its label, and the label of
+// "Run via .BAT".
+void ClickAutoProg(Session& session, bool ticked);
+void ClickAutoProgLabel(Session& session);
+void ClickBatLabel(Session& session);
+
+// txtProgName, lblProggy, lblBrouse and cmdSelectProg are enabled in the DOS
+// layout, and in the 9X layout only while chkAutoProg is ticked.
+bool ProgramFieldsEnabled(const Session& session);
+
+// The skin of the pad shown becomes the background; the pad's font colour
+// colours the six labels.
+void LoadPadSkins(Session& session);
+void LoadPadFontColors(Session& session);
+
+// A colour number stored as decimal text or as "&H...&" hexadecimal,
+// 0x00BBGGRR. Nothing for any other text or a number beyond 0xFFFFFF.
+std::optional<std::uint32_t> ParseColorNumber(const std::string& text);
+inline constexpr std::uint32_t kDefaultLabelColor = 0x00C0C0;  // RGB(192,192,0)
+
+// Sets the quick buttons' captions from QB0..QB3 (start-up, Options' OK).
+void LoadQuickButtonCaptions(Session& session);
+
+}  // namespace zandrel

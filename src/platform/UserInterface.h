@@ -1,0 +1,25 @@
+#pragma once
+
+namespace zandrel {
+
+// What the logic asks of Zandrel's own windows. The frame window implements
+// it; logic tests use a recording double.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+    // Lets pending window events run once (and shows the model's current state).
+    virtual void ProcessEvents() = 0;
+    virtual void HideFrame() = 0;
+    virtual void ShowFrameMaximized() = 0;
+    // Closes the frame window; the editor's unload runs and the program ends.
+    virtual void CloseFrame() = 0;
+    virtual void FocusEditor() = 0;
+    virtual void AddTrayIcon() = 0;
+    virtual void RemoveTrayIcon() = 0;
+    // Modal windows that the logic opens by itself.
+    virtual void ShowOptionsDialog() = 0;  // on the tab in OptionsStartTab
+    virtual void ShowAbuseWindow() = 0;
+    virtual void ShowEditor() = 0;
+};
+
+}  // namespace zandrel

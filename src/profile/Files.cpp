@@ -1,0 +1,127 @@
+#include "profile/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <glob.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "profile/Text.h"
+
+namespace zandrel {
+namespace {
+
+std::string ErrnoText(const std::string& what, const std::string& path) {
+    return what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string WriteWholeFile(const std::string& path, const std::string& bytes) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string temp = (slash == std::string::npos ? std::string("./") : folder) + ".zandrel-XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return ErrnoText("Cannot write in", folder);
+    temp = name.data();
+
+    // Keep the permissions of a file being replaced; new files get the usual ones.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+
+    std::string error;
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) error = ErrnoText("Cannot write", path);
+    if (::close(fd) != 0 && error.empty()) error = ErrnoText("Cannot write", path);
+    if (error.empty() && ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        errno = EACCES;
+        error = ErrnoText("Cannot replace", path);
+    }
+    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
+        error = ErrnoText("Cannot replace", path);
+    if (!error.empty()) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return "";
+}
+
+bool FileSearchFinds(const std::string& pattern) {
+    if (pattern.empty()) return false;
+    glob_t found{};
+    const int result = ::glob(pattern.c_str(), GLOB_NOSORT, nullptr, &found);
+    bool any = false;
+    if (result == 0) {
+        for (std::size_t i = 0; i < found.gl_pathc && !any; ++i) {
+            struct stat info {};
+            any = ::stat(found.gl_pathv[i], &info) == 0 && S_ISREG(info.st_mode);
+        }
+    }
+    ::globfree(&found);
+    return any;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<std::string> ListProfileFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const std::string kind = ToUpper(LastChars(name, 4));
+        if (name.size() <= 4 || (kind != ".INI" && kind != ".SKI")) continue;
+        struct stat info {};
+        const std::string full = folder + "/" + name;
+        if (::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const auto ua = ToUpper(a), ub = ToUpper(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    return names;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,184 @@
+#include "profile/ProfileReader.h"
+
+#include <charconv>
+#include <optional>
+
+#include "editorlogic/Editor.h"
+#include "profile/LineReader.h"
+#include "profile/Session.h"
+#include "profile/Text.h"
+#include "startup/SettingsKeys.h"
+
+namespace zandrel {
+namespace {
+
+// One line as the reader's tests see it: U is the blank-free line in upper
+// case, V(n) the blank-free line in its own case without its first n characters.
+struct Line {
+    explicit Line(std::string text)
+        : raw(std::move(text)), blankFree(RemoveSpaces(raw)), upper(ToUpper(blankFree)) {}
+    bool Contains(std::string_view pattern) const {
+        return upper.find(pattern) != std::string::npos;
+    }
+    std::string V(std::size_t n) const { return n >= blankFree.size() ? "" : blankFree.substr(n); }
+
+    std::string raw;
+    std::string blankFree;
+    std::string upper;
+};
+
+bool IsHeader(const Line& line, std::string_view header) { return line.upper == header; }
+
+// A shift count in plain decimal that fits 16 bits; anything else is refused
+// and leaves the count as it was.
+std::optional<std::int16_t> ParseShiftCount(const std::string& text) {
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        value < -32768 || value > 32767)
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+// The value of a diagonal line: "" when the line is exactly the pattern.
+std::string DiagonalValue(const Line& line, std::string_view pattern) {
+    return line.upper == pattern ? "" : line.V(pattern.size());
+}
+
+void ApplyPadKeyTests(Profile& profile, Pad pad, const Line& line) {
+    if (line.Contains("NUMSHIFTS=")) {
+        if (const auto count = ParseShiftCount(line.V(10))) profile.SetNumShifts(pad, *count);
+    }
+    if (line.Contains("SHIFTS="))
+        profile.SetShifts(pad, line.upper == "SHIFTS=" ? "" : line.V(7));
+
+    const bool side = pad == Pad::Side;
+    const auto button = [&](std::string_view name, std::string_view pattern) {
+        if (line.Contains(pattern)) profile.SetButton(pad, name, line.V(pattern.size()));
+    };
+    button("A", "A=");
+    button("B", "B=");
+    if (side) button("C", "C=");
+    button("X", "X=");
+    button("Y", "Y=");
+    if (side) {
+        button("Z", "Z=");
+        button("M", "M=");
+    } else {
+        button("Select", "SELECT=");
+    }
+    button("Start", "START=");
+    button("L", "L=");
+    button("R", "R=");
+
+    // The position of the first "=" keeps diagonal lines from being taken as
+    // a direction.
+    const auto equals = line.upper.find('=');
+    const auto direction = [&](std::string_view name, std::string_view pattern) {
+        if (line.Contains(pattern) && equals == pattern.size() - 1)
+            profile.SetButton(pad, name, line.V(pattern.size()));
+    };
+    direction("Up", "UP=");
+    direction("Down", "DOWN=");
+    direction("Left", "LEFT=");
+    direction("Right", "RIGHT=");
+
+    const auto diagonal = [&](Diagonal which, std::string_view pattern) {
+        if (line.Contains(pattern)) profile.SetDiagonal(pad, which, DiagonalValue(line, pattern));
+    };
+    diagonal(Diagonal::UpRight, "UP&RIGHT=");
+    diagonal(Diagonal::UpLeft, "UP&LEFT=");
+    diagonal(Diagonal::DownRight, "DOWN&RIGHT=");
+    diagonal(Diagonal::DownLeft, "DOWN&LEFT=");
+}
+
+bool EndsSections(const Line& line) {
+    return line.Contains("SKIPROGPATH=") || line.Contains("RUNBAT");
+}
+
+// Reads one pad section if the current line is its header; otherwise the
+// pad's button slots are cleared.
+void ReadPadSection(Profile& profile, Pad pad, LineReader& reader, Line& current,
+                    std::string_view header) {
+    if (!IsHeader(current, header)) {
+        profile.ClearPad(pad);
+        return;
+    }
+    const auto endsPad = [&](const Line& line) {
+        if (EndsSections(line)) return true;
+        if (pad == Pad::Snes1) return IsHeader(line, "[SNES2]") || IsHeader(line, "[SIDEWINDER]");
+        if (pad == Pad::Snes2) return IsHeader(line, "[SIDEWINDER]");
+        return false;
+    };
+    while (reader.HasLine() && !endsPad(current)) {
+        current = Line(reader.Next());
+        ApplyPadKeyTests(profile, pad, current);
+    }
+}
+
+}  // namespace
+
+bool LoadSettings(Session& session, const std::string& path) {
+    LineReader reader(path);
+    if (!reader.IsOpen()) return false;
+    Profile& profile = session.profile;
+
+    for (Pad pad : kPads)
+        for (int d = 0; d < 4; ++d) profile.SetDiagonal(pad, static_cast<Diagonal>(d), "");
+    profile.SetXtra("");
+
+    Line current("");
+    // Configuration: everything before the first section header.
+    while (!IsHeader(current, "[SNES2]") && !IsHeader(current, "[SNES]") &&
+           !IsHeader(current, "[SIDEWINDER]") && reader.HasLine()) {
+        current = Line(reader.Next());
+        if (current.Contains("EXTRACOMMANDS=")) {
+            if (current.upper == "EXTRACOMMANDS=")
+                profile.SetXtra("");
+            else if (current.raw.size() >= 16)
+                profile.SetXtra(current.raw.substr(16));  // after "ExtraCommands = "
+            else {  // too short for the usual prefix: what follows "=" and one blank
+                std::string value = current.raw.substr(current.raw.find('=') + 1);
+                if (!value.empty() && value.front() == ' ') value.erase(0, 1);
+                profile.SetXtra(std::move(value));
+            }
+        }
+        if (current.Contains("PROGPATH=")) profile.SetProgName(current.V(9));
+    }
+
+    ReadPadSection(profile, Pad::Snes1, reader, current, "[SNES]");
+    ReadPadSection(profile, Pad::Snes2, reader, current, "[SNES2]");
+    ReadPadSection(profile, Pad::Side, reader, current, "[SIDEWINDER]");
+
+    // Tail: the current line and every further one.
+    bool autoProg = false, runBat = false;
+    for (;;) {
+        if (current.Contains("SKIPROGPATH=")) {
+            profile.SetProgName(current.V(12));
+            autoProg = true;
+        }
+        if (current.Contains("RUNBAT")) runBat = true;
+        if (!reader.HasLine()) break;
+        current = Line(reader.Next());
+    }
+    profile.autoProg = autoProg;
+    profile.runBat = runBat;
+    profile.changed = false;
+
+    // Follow the file's kind with the editor's mode.
+    const std::string kind = FileKindOf(path);
+    if (session.settings.Read(keys::Mode) != "Dos" && kind == "INI") {
+        session.settings.Write(keys::Mode, "9X");
+        ModeLoad(session);
+    }
+    if (session.settings.Read(keys::Mode) != "9X" && kind == "SKI") {
+        session.settings.Write(keys::Mode, "Dos");
+        ModeLoad(session);
+    }
+    session.settings.Write(keys::LastLoad, session.shared.CurrentProfilePath);
+    return true;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,11 @@
+#include "profile/Session.h"
+
+#include "profile/Text.h"
+
+namespace zandrel {
+
+std::string Session::ProgramFile(std::string_view name) const {
+    return ShortPathOf(programFolder) + kPathSeparator + std::string(name);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "editorlogic/EditorState.h"
+#include "platform/Processes.h"
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserInterface.h"
+#include "platform/WindowSystem.h"
+#include "profile/Profile.h"
+#include "profile/SharedState.h"
+
+namespace zandrel {
+
+struct Platform {
+    SettingsStore& settings;
+    Prompts& prompts;
+    Processes& processes;
+    WindowSystem& windows;
+};
+
+// Everything one run of Zandrel works on: the profile, the shared variables,
+// the editor's state and the outside world. Owned by main for the whole run.
+class Session {
+public:
+    Session(Platform platform, std::string programFolder)
+        : settings(platform.settings),
+          prompts(platform.prompts),
+          processes(platform.processes),
+          windows(platform.windows),
+          programFolder(std::move(programFolder)) {}
+
+    Profile profile;
+    SharedState shared;
+    EditorState editor;
+
+    SettingsStore& settings;
+    Prompts& prompts;
+    Processes& processes;
+    WindowSystem& windows;
+
+    // The windows attach themselves once they exist.
+    void AttachUi(UserInterface& ui) { ui_ = &ui; }
+    UserInterface& ui() { return *ui_; }
+
+    // Zandrel's own folder, without a final separator.
+    const std::string programFolder;
+    // ShortPathOf(program folder) + separator + name.
+    std::string ProgramFile(std::string_view name) const;
+
+    // The process's command-line words after the program name.
+    std::vector<std::string> arguments;
+
+private:
+    UserInterface* ui_ = nullptr;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace zandrel {
+
+class Session;
+
+// Runs the profile through SNESKey for DOS ("Run Program").
+void RunDos(Session& session);
+// Opens the profile in SNESKey9X and drives its window ("Open in SNESKey 9X").
+void OpenIn9X(Session& session);
+// RunDos when the setting Mode is "Dos", OpenIn9X otherwise.
+void RunOrOpen(Session& session);
+// "Close SNESKey 9X": asks the SNESKey9X that Zandrel opened to close.
+void Close9X(Session& session);
+// The editor's unload: closes SNESKey9X when the options say so.
+void CloseOnExit(Session& session);
+
+}  // namespace zandrel

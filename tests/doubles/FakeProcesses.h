@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Processes.h"
+
+namespace zandrel::test {
+
+// Records every start; answers with nextTaskId (0 makes the start fail).
+class FakeProcesses : public Processes {
+public:
+    struct Started {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string workingDirectory;
+        WindowStyle style;
+    };
+    StartResult Start(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingDirectory, WindowStyle style) override {
+        started.push_back({program, arguments, workingDirectory, style});
+        if (nextTaskId == 0) return {0, failure};
+        return {nextTaskId, ""};
+    }
+    bool OpenTextFile(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
+
+    std::vector<Started> started;
+    std::vector<std::string> opened;
+    std::int64_t nextTaskId = 4242;
+    std::string failure = "Cannot start";
+};
+
+}  // namespace zandrel::test

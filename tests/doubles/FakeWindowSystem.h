@@ -1,0 +1,44 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/WindowSystem.h"
+
+namespace zandrel::test {
+
+// A scripted desktop: windows with titles, top first; records what was done.
+class FakeWindowSystem : public WindowSystem {
+public:
+    std::vector<WindowId> TopLevelWindows() override { return order; }
+    std::string Title(WindowId window) override {
+        const auto found = titles.find(window);
+        return found == titles.end() ? "" : found->second;
+    }
+    WindowId FindByTitle(const std::string& title) override {
+        for (WindowId window : order)
+            if (Title(window) == title) return window;
+        return 0;
+    }
+    bool ReadPlacement(WindowId window) override {
+        log.push_back("read " + std::to_string(window));
+        return titles.count(window) != 0;
+    }
+    bool WriteHiddenPlacement(WindowId window) override {
+        log.push_back("hide " + std::to_string(window));
+        return titles.count(window) != 0;
+    }
+    void PostClose(WindowId window) override { log.push_back("close " + std::to_string(window)); }
+    void SendKeys(const std::string& keys) override { log.push_back("keys " + keys); }
+
+    void AddWindow(WindowId window, const std::string& title) {
+        order.push_back(window);
+        titles[window] = title;
+    }
+
+    std::vector<WindowId> order;
+    std::map<WindowId, std::string> titles;
+    std::vector<std::string> log;
+};
+
+}  // namespace zandrel::test

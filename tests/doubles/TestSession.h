@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "doubles/FakeProcesses.h"
+#include "doubles/FakeWindowSystem.h"
+#include "doubles/MemorySettingsStore.h"
+#include "doubles/RecordingUi.h"
+#include "doubles/ScriptedPrompts.h"
+#include "profile/Session.h"
+
+namespace zandrel::test {
+
+// A fresh temporary folder, removed again at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-test-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(File(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(File(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::string path_;
+};
+
+// A session over in-memory doubles, with a temporary program folder.
+struct TestSession {
+    TestSession() : session({settings, prompts, processes, windows}, folder.path()) {
+        session.AttachUi(ui);
+        session.editor.profileFolder = folder.path();
+    }
+
+    TempFolder folder;
+    MemorySettingsStore settings;
+    ScriptedPrompts prompts;
+    FakeProcesses processes;
+    FakeWindowSystem windows;
+    RecordingUi ui;
+    Session session;
+};
+
+}  // namespace zandrel::test
