@@ -9,20 +9,20 @@ class Session;
 // pad picture as its background. A view over the session's editor state.
 class EditorWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     EditorWindow(Session& session, QWidget* parent);
 
     // Shows the session's current state in every control.
     void Render();
 
-signals:
+  signals:
     // A user action changed the session: the frame re-renders everything.
     void Changed();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Session& session_;
     QString shownSkin_;
     QPixmap skin_;

@@ -40,7 +40,8 @@ void FrameWindow::BuildMenus() {
                       std::function<void()> command) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        if (command) connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
+        if (command)
+            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -146,7 +147,9 @@ void FrameWindow::ShowFrameMaximized() {
     PlaceEditor();
 }
 
-void FrameWindow::CloseFrame() { close(); }
+void FrameWindow::CloseFrame() {
+    close();
+}
 
 void FrameWindow::FocusEditor() {
     activateWindow();

@@ -17,7 +17,7 @@ class EditorWindow;
 // menu bar, the toolbar, the status bar and the one editor window.
 class FrameWindow : public QMainWindow, public UserInterface {
     Q_OBJECT
-public:
+  public:
     explicit FrameWindow(Session& session);
 
     EditorWindow* editor() const { return editor_; }
@@ -38,11 +38,11 @@ public:
     void ShowAbuseWindow() override;
     void ShowEditor() override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildStatusBar();
     void PlaceEditor();

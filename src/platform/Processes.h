@@ -15,7 +15,7 @@ struct StartResult {
 // Starting other programs. Nothing is ever passed through a shell: the
 // program and each argument arrive exactly as given.
 class Processes {
-public:
+  public:
     virtual ~Processes() = default;
     virtual StartResult Start(const std::string& program, const std::vector<std::string>& arguments,
                               const std::string& workingDirectory, WindowStyle style) = 0;

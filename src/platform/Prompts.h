@@ -21,7 +21,7 @@ struct FileDialogOptions {
 // The user prompts: message boxes (title "Zandrel", OK only), the input box,
 // and the file and colour dialogs.
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     virtual void Message(const std::string& text) = 0;
     // Returns "" when the user cancels.

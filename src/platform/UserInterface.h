@@ -5,7 +5,7 @@ namespace zandrel {
 // What the logic asks of Zandrel's own windows. The frame window implements
 // it; logic tests use a recording double.
 class UserInterface {
-public:
+  public:
     virtual ~UserInterface() = default;
     // Lets pending window events run once (and shows the model's current state).
     virtual void ProcessEvents() = 0;

@@ -9,7 +9,7 @@ using WindowId = std::uint64_t;
 
 // Other programs' top-level windows, and keystrokes to the focused window.
 class WindowSystem {
-public:
+  public:
     virtual ~WindowSystem() = default;
     // Viewable top-level windows, topmost first.
     virtual std::vector<WindowId> TopLevelWindows() = 0;

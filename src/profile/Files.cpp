@@ -38,7 +38,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 std::string WriteWholeFile(const std::string& path, const std::string& bytes) {
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string temp = (slash == std::string::npos ? std::string("./") : folder) + ".zandrel-XXXXXX";
+    std::string temp =
+        (slash == std::string::npos ? std::string("./") : folder) + ".zandrel-XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

@@ -24,7 +24,9 @@ int LineReader::Get() {
     return c;
 }
 
-bool LineReader::HasLine() { return Peek() != EOF; }
+bool LineReader::HasLine() {
+    return Peek() != EOF;
+}
 
 std::string LineReader::Next() {
     std::string line;

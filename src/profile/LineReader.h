@@ -8,7 +8,7 @@ namespace zandrel {
 // lone CR; the last line needs no ending. Reads in blocks, so files of any
 // size and lines of any length stream through without loading the whole file.
 class LineReader {
-public:
+  public:
     explicit LineReader(const std::string& path);
     ~LineReader();
     LineReader(const LineReader&) = delete;
@@ -20,7 +20,7 @@ public:
     // The next line without its ending; "" at the end of the file.
     std::string Next();
 
-private:
+  private:
     int Peek();
     int Get();
 

@@ -14,7 +14,7 @@ namespace zandrel {
 // slot, the program name or the extra commands marks ProfileChanged; diagonals,
 // shifts and the two run check boxes do not (callers mark where a click does).
 class Profile {
-public:
+  public:
     // Button slots; `button` is a name of PadButtons(pad).
     const std::string& Button(Pad pad, std::string_view button) const;
     void SetButton(Pad pad, std::string_view button, std::string text);
@@ -53,7 +53,7 @@ public:
     // ProfileChanged: the profile was edited since it was last read.
     bool changed = false;
 
-private:
+  private:
     std::array<std::array<std::string, 14>, 3> buttons_{};
     std::array<std::array<std::string, 4>, 3> diagonals_{};
     std::array<std::int16_t, 3> numShifts_{};

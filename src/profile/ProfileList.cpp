@@ -44,10 +44,13 @@ void RefreshDir(Session& session) {
     editor.profileSelected = -1;
 
     const std::string mode = session.settings.Read(keys::Mode);
-    const char* defaultName = mode == "Dos" ? "Default.ini" : mode == "9X" ? "Default.ski" : nullptr;
+    const char* defaultName = mode == "Dos"  ? "Default.ini"
+                              : mode == "9X" ? "Default.ski"
+                                             : nullptr;
     if (defaultName) {
         bool listed = false;
-        for (const auto& name : editor.profileList) listed = listed || EqualsNoCase(name, defaultName);
+        for (const auto& name : editor.profileList)
+            listed = listed || EqualsNoCase(name, defaultName);
         if (!listed) editor.profileList.push_back(defaultName);
     }
 

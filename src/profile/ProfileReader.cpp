@@ -27,7 +27,9 @@ struct Line {
     std::string upper;
 };
 
-bool IsHeader(const Line& line, std::string_view header) { return line.upper == header; }
+bool IsHeader(const Line& line, std::string_view header) {
+    return line.upper == header;
+}
 
 // A shift count in plain decimal that fits 16 bits; anything else is refused
 // and leaves the count as it was.
@@ -51,8 +53,7 @@ void ApplyPadKeyTests(Profile& profile, Pad pad, const Line& line) {
     if (line.Contains("NUMSHIFTS=")) {
         if (const auto count = ParseShiftCount(line.V(10))) profile.SetNumShifts(pad, *count);
     }
-    if (line.Contains("SHIFTS="))
-        profile.SetShifts(pad, line.upper == "SHIFTS=" ? "" : line.V(7));
+    if (line.Contains("SHIFTS=")) profile.SetShifts(pad, line.upper == "SHIFTS=" ? "" : line.V(7));
 
     const bool side = pad == Pad::Side;
     const auto button = [&](std::string_view name, std::string_view pattern) {

@@ -23,7 +23,7 @@ struct Platform {
 // Everything one run of Zandrel works on: the profile, the shared variables,
 // the editor's state and the outside world. Owned by main for the whole run.
 class Session {
-public:
+  public:
     Session(Platform platform, std::string programFolder)
         : settings(platform.settings),
           prompts(platform.prompts),
@@ -52,7 +52,7 @@ public:
     // The process's command-line words after the program name.
     std::vector<std::string> arguments;
 
-private:
+  private:
     UserInterface* ui_ = nullptr;
 };
 

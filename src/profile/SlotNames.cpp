@@ -12,9 +12,12 @@ constexpr std::array<std::string_view, 14> kSideButtons = {
 
 std::string_view PadSuffix(Pad pad) {
     switch (pad) {
-        case Pad::Snes1: return "";
-        case Pad::Snes2: return "2";
-        case Pad::Side: return "3";
+        case Pad::Snes1:
+            return "";
+        case Pad::Snes2:
+            return "2";
+        case Pad::Side:
+            return "3";
     }
     return "";
 }

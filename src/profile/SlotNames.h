@@ -11,9 +11,13 @@ namespace zandrel {
 enum class Pad { Snes1 = 0, Snes2 = 1, Side = 2 };
 inline constexpr std::array<Pad, 3> kPads = {Pad::Snes1, Pad::Snes2, Pad::Side};
 
-inline int PadIndex(Pad pad) { return static_cast<int>(pad); }
+inline int PadIndex(Pad pad) {
+    return static_cast<int>(pad);
+}
 // 1, 2 or 3, as the validator's messages number the pads.
-inline int PadNumber(Pad pad) { return PadIndex(pad) + 1; }
+inline int PadNumber(Pad pad) {
+    return PadIndex(pad) + 1;
+}
 
 // "" for SNES Pad 1, "2" for SNES Pad 2, "3" for the SideWinder.
 std::string_view PadSuffix(Pad pad);

@@ -37,7 +37,9 @@ std::string_view LastChars(std::string_view text, std::size_t n) {
     return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
-std::string FileKindOf(std::string_view path) { return ToUpper(LastChars(path, 3)); }
+std::string FileKindOf(std::string_view path) {
+    return ToUpper(LastChars(path, 3));
+}
 
 std::string FolderOf(std::string_view path) {
     const auto pos = path.rfind(kPathSeparator);
@@ -46,7 +48,9 @@ std::string FolderOf(std::string_view path) {
     return std::string(path.substr(0, pos + 1));
 }
 
-std::string ShortPathOf(std::string_view path) { return std::string(path); }
+std::string ShortPathOf(std::string_view path) {
+    return std::string(path);
+}
 
 double LeadingNumber(std::string_view text) {
     std::size_t i = 0;

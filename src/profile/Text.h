@@ -11,7 +11,7 @@ inline constexpr char kPathSeparator = '/';
 // A failure of a command step, reported by run commands as
 // "There was an error!" + CR LF + what().
 class CommandError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

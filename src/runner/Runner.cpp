@@ -6,8 +6,12 @@
 namespace zandrel {
 
 // The run and open commands are being built; until then they say so.
-void RunDos(Session& session) { session.prompts.Message("Running is not available yet."); }
-void OpenIn9X(Session& session) { session.prompts.Message("Opening is not available yet."); }
+void RunDos(Session& session) {
+    session.prompts.Message("Running is not available yet.");
+}
+void OpenIn9X(Session& session) {
+    session.prompts.Message("Opening is not available yet.");
+}
 
 void RunOrOpen(Session& session) {
     if (session.settings.Read(keys::Mode) == "Dos")
@@ -16,7 +20,9 @@ void RunOrOpen(Session& session) {
         OpenIn9X(session);
 }
 
-void Close9X(Session& session) { (void)session; }
+void Close9X(Session& session) {
+    (void)session;
+}
 
 void CloseOnExit(Session& session) {
     const auto& flags = session.shared.flags;

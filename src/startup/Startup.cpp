@@ -52,7 +52,8 @@ void ApplyPadEnableSettings(Session& session) {
     for (Pad pad : kPads) {
         const bool ticked = session.settings.Read(settingKeys[PadIndex(pad)]) == "True";
         // A box that changes runs its click handling, which writes the value back.
-        if (session.editor.padEnabled[PadIndex(pad)] != ticked) ClickPadEnable(session, pad, ticked);
+        if (session.editor.padEnabled[PadIndex(pad)] != ticked)
+            ClickPadEnable(session, pad, ticked);
     }
 }
 
@@ -124,8 +125,8 @@ void RunStartup(Session& session) {
     session.editor.profileFolder = session.programFolder;
     session.profile.changed = false;
     if (!loadLast)
-        session.shared.CurrentProfilePath = session.ProgramFile(
-            settings.Read(keys::Mode) != "Dos" ? "Default.ski" : "Default.ini");
+        session.shared.CurrentProfilePath =
+            session.ProgramFile(settings.Read(keys::Mode) != "Dos" ? "Default.ski" : "Default.ini");
     RefreshDir(session);
 
     session.ui().AddTrayIcon();

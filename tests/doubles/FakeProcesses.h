@@ -8,7 +8,7 @@ namespace zandrel::test {
 
 // Records every start; answers with nextTaskId (0 makes the start fail).
 class FakeProcesses : public Processes {
-public:
+  public:
     struct Started {
         std::string program;
         std::vector<std::string> arguments;

@@ -9,7 +9,7 @@ namespace zandrel::test {
 
 // A scripted desktop: windows with titles, top first; records what was done.
 class FakeWindowSystem : public WindowSystem {
-public:
+  public:
     std::vector<WindowId> TopLevelWindows() override { return order; }
     std::string Title(WindowId window) override {
         const auto found = titles.find(window);

@@ -9,7 +9,7 @@ namespace zandrel::test {
 
 // Settings kept in memory; records every write in order.
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     std::string Read(const std::string& key) override {
         const auto found = values.find(key);
         return found == values.end() ? "" : found->second;

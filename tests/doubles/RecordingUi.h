@@ -9,7 +9,7 @@ namespace zandrel::test {
 
 // Records what the logic asked of the windows.
 class RecordingUi : public UserInterface {
-public:
+  public:
     void ProcessEvents() override { calls.push_back("ProcessEvents"); }
     void HideFrame() override { calls.push_back("HideFrame"); }
     void ShowFrameMaximized() override { calls.push_back("ShowFrameMaximized"); }

@@ -11,7 +11,7 @@ namespace zandrel::test {
 // Records the messages shown and answers the dialogs from queues (an empty
 // queue answers Cancel).
 class ScriptedPrompts : public Prompts {
-public:
+  public:
     void Message(const std::string& text) override { messages.push_back(text); }
     std::string Input(const std::string& prompt, const std::string& title,
                       const std::string&) override {
@@ -41,7 +41,7 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::optional<std::uint32_t>> colorAnswers;
 
-private:
+  private:
     std::optional<std::string> Next(const FileDialogOptions& options) {
         fileDialogs.push_back(options);
         if (fileAnswers.empty()) return std::nullopt;

@@ -8,7 +8,7 @@ namespace zandrel {
 namespace {
 
 class ReaderTest : public ::testing::Test {
-protected:
+  protected:
     // Writes the lines (joined with CR LF) and reads them as `name`.
     bool Read(const std::string& name, const std::string& text) {
         t.folder.Write(name, text);
@@ -103,7 +103,8 @@ TEST_F(ReaderTest, DirectionsAreNotTakenFromDiagonalLines) {
 
 TEST_F(ReaderTest, SkiTailSetsTheProgramAndBothBoxesCanBeTicked) {
     profile().SetProgName("kept");
-    ASSERT_TRUE(Read("x.ski", "[SIDEWINDER]\r\nA = a\r\n\r\nSKIProgPath = c:\\my game.exe\r\nRunBat\r\n"));
+    ASSERT_TRUE(
+        Read("x.ski", "[SIDEWINDER]\r\nA = a\r\n\r\nSKIProgPath = c:\\my game.exe\r\nRunBat\r\n"));
     EXPECT_EQ(profile().ProgName(), "c:\\mygame.exe");
     EXPECT_TRUE(profile().autoProg);
     EXPECT_TRUE(profile().runBat);
@@ -135,8 +136,8 @@ TEST_F(ReaderTest, ModeFollowsTheFileKind) {
         const char* mode;
         const char* name;
         const char* expected;
-    } cases[] = {{"9X", "a.ini", "Dos"}, {"Dos", "a.ski", "9X"},  {"Dos", "a.ini", "Dos"},
-                 {"9X", "a.txt", "9X"},  {"", "a.ini", "Dos"},     {"weird", "a.SKI", "9X"}};
+    } cases[] = {{"9X", "a.ini", "Dos"}, {"Dos", "a.ski", "9X"}, {"Dos", "a.ini", "Dos"},
+                 {"9X", "a.txt", "9X"},  {"", "a.ini", "Dos"},   {"weird", "a.SKI", "9X"}};
     for (const auto& c : cases) {
         t.settings.values["Mode"] = c.mode;
         ASSERT_TRUE(Read(c.name, "")) << c.name;

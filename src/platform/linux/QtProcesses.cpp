@@ -24,12 +24,16 @@ bool IsNativeExecutable(const QString& program) {
     QFile file(program);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = file.read(4);
-    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
+    return head.startsWith(
+               "\x7f"
+               "ELF") ||
+           head.startsWith("#!");
 }
 
 }  // namespace
 
-StartResult QtProcesses::Start(const std::string& program, const std::vector<std::string>& arguments,
+StartResult QtProcesses::Start(const std::string& program,
+                               const std::vector<std::string>& arguments,
                                const std::string& workingDirectory, WindowStyle) {
     QString executable = QString::fromStdString(program);
     QStringList args;
@@ -52,7 +56,8 @@ StartResult QtProcesses::Start(const std::string& program, const std::vector<std
     QProcess process;
     process.setProgram(executable);
     process.setArguments(args);
-    if (!workingDirectory.empty()) process.setWorkingDirectory(QString::fromStdString(workingDirectory));
+    if (!workingDirectory.empty())
+        process.setWorkingDirectory(QString::fromStdString(workingDirectory));
     qint64 pid = 0;
     if (!process.startDetached(&pid) || pid <= 0) {
         const QString reason = process.errorString();

@@ -26,7 +26,8 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOption
     dialog.setNameFilters(filters);
     if (options.filterIndex >= 1 && options.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[options.filterIndex - 1]);
-    if (!options.initialDir.empty()) dialog.setDirectory(QString::fromStdString(options.initialDir));
+    if (!options.initialDir.empty())
+        dialog.setDirectory(QString::fromStdString(options.initialDir));
     if (!options.fileName.empty()) dialog.selectFile(QString::fromStdString(options.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

@@ -9,7 +9,7 @@ namespace zandrel {
 // Message boxes (title "Zandrel", OK only), the input box, and the file and
 // colour dialogs, as Qt dialogs.
 class QtPrompts : public Prompts {
-public:
+  public:
     // Called before a prompt shows, so that the windows show the current state.
     std::function<void()> beforeShow;
     QWidget* parent = nullptr;
@@ -21,7 +21,7 @@ public:
     std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
     std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override;
 
-private:
+  private:
     void Prepare();
 };
 

@@ -9,7 +9,8 @@ const QString kSection = QStringLiteral("Startup/");
 
 QtSettingsStore::QtSettingsStore()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Zandrel"), QStringLiteral("Zandrel"))) {}
+                                            QStringLiteral("Zandrel"), QStringLiteral("Zandrel"))) {
+}
 
 QtSettingsStore::QtSettingsStore(const QString& fileName)
     : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
@@ -18,7 +19,8 @@ std::string QtSettingsStore::Read(const std::string& key) {
     settings_->sync();  // see what another Zandrel stored meanwhile
     const QVariant value = settings_->value(kSection + QString::fromStdString(key));
     // A value written by hand as "a, b" comes back as a list: keep its text.
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ").toStdString();
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(", ").toStdString();
     return value.toString().toStdString();
 }
 

@@ -9,7 +9,7 @@ namespace zandrel {
 // Settings in $XDG_CONFIG_HOME/Zandrel/Zandrel.ini (INI format, user scope),
 // group [Startup]. Each write is synced to disk at once.
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     QtSettingsStore();
     // A store in an explicit file (tests).
     explicit QtSettingsStore(const QString& fileName);
@@ -17,7 +17,7 @@ public:
     std::string Read(const std::string& key) override;
     void Write(const std::string& key, const std::string& value) override;
 
-private:
+  private:
     std::unique_ptr<QSettings> settings_;
 };
 

@@ -5,7 +5,7 @@ namespace zandrel {
 
 // Other programs' windows on X11, through Xlib and XTest.
 class X11WindowSystem : public WindowSystem {
-public:
+  public:
     X11WindowSystem();
     ~X11WindowSystem() override;
 
@@ -17,7 +17,7 @@ public:
     void PostClose(WindowId window) override;
     void SendKeys(const std::string& keys) override;
 
-private:
+  private:
     struct Impl;
     Impl* impl_;
 };
