@@ -43,7 +43,8 @@ std::optional<std::string> SelectedEntry(const Session& session) {
 // here; the writer replaces it whole or leaves it as it was.
 std::optional<std::string> ShortFormOfChoice(const std::string& chosen) {
     if (FileExists(chosen)) return ShortPathOf(chosen);
-    if (!WriteWholeFile(chosen, " \r\n").empty()) return std::nullopt;
+    if (const std::string error = WriteWholeFile(chosen, " \r\n"); !error.empty())
+        throw CommandError(error);
     std::string shortForm = ShortPathOf(chosen);
     if (std::remove(chosen.c_str()) != 0) return std::nullopt;
     return shortForm;
@@ -100,8 +101,11 @@ void OpenCommand(Session& session) {
 void SaveAsCommand(Session& session) {
     try {
         SaveAs(session);
+    } catch (const CommandError& error) {
+        // A file that could not be written must not pass for a saved one.
+        session.prompts.Message(std::string("The profile could not be saved.\r\n") + error.what());
     } catch (const std::exception&) {
-        // Save As ends silently where it failed.
+        // Any other failure ends Save As silently where it happened.
     }
 }
 

@@ -129,6 +129,16 @@ TEST_F(FileCommandsTest, RefusedSaveAsLeavesNoNewFileAndKeepsAnOldOne) {
     EXPECT_EQ(profile().Button(Pad::Snes1, "A"), "edited");
 }
 
+TEST_F(FileCommandsTest, SaveAsThatCannotWriteSaysSo) {
+    // The dialog may hand back a name in a folder that is gone by the time it is written.
+    t.prompts.fileAnswers.push_back(t.folder.File("gone/p.ski"));
+    const std::string before = Current();
+    SaveAsCommand(t.session);
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_EQ(t.prompts.messages[0].rfind("The profile could not be saved.\r\n", 0), 0u);
+    EXPECT_EQ(Current(), before);
+}
+
 TEST_F(FileCommandsTest, QuickSaveWritesTheCurrentFileAndReadsItBack) {
     t.folder.Write("p.ski", "[SNES]\r\nA = old\r\n");
     t.session.shared.CurrentProfilePath = t.folder.File("p.ski");
