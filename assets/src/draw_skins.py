@@ -35,19 +35,19 @@ def centre(spot):
 # Colour schemes. "stage" tints the dark backdrop of the pad area.
 SNES_SCHEMES = {
     "SnesGrey": dict(
-        body="#c6c6ce", shoulder="#8d8d97", dish="#b1b1bb", dpad="#2e2e35", arrow="#6a6a74",
+        body="#c6c6ce", shoulder="#74747f", shoulder_text="#3a3a42", dish="#b1b1bb", dpad="#2e2e35", arrow="#6a6a74",
         pill="#55555e", plate="#e8e8ec", print="#6c6c78", stage="#272a31",
         faces={"X": ("#3f59b8", "#ffffff"), "A": ("#c9343f", "#ffffff"),
                "B": ("#e8b82c", "#ffffff"), "Y": ("#2f9b4c", "#ffffff")},
     ),
     "SnesPurple": dict(
-        body="#8a6cbc", shoulder="#5b4287", dish="#6f519f", dpad="#2a1f3d", arrow="#a693d0",
+        body="#8a6cbc", shoulder="#3a2760", shoulder_text="#d9cdf2", dish="#6f519f", dpad="#2a1f3d", arrow="#cfc4ea",
         pill="#3b2a5a", plate="#e6def5", print="#e3d9f7", stage="#2a2236",
         faces={"X": ("#3b2169", "#e8defa"), "A": ("#3b2169", "#e8defa"),
                "B": ("#ddd2f7", "#3b2169"), "Y": ("#ddd2f7", "#3b2169")},
     ),
     "SnesBlack": dict(
-        body="#303137", shoulder="#5b5d66", dish="#222328", dpad="#62646d", arrow="#a9abb3",
+        body="#303137", shoulder="#5b5d66", shoulder_text="#d4d6dc", dish="#222328", dpad="#7a7c86", arrow="#a9abb3",
         pill="#6a6c75", plate="#d9dadf", print="#9b9da6", stage="#1f2228",
         faces={"X": ("#3f59b8", "#ffffff"), "A": ("#c9343f", "#ffffff"),
                "B": ("#e8b82c", "#ffffff"), "Y": ("#2f9b4c", "#ffffff")},
@@ -56,18 +56,18 @@ SNES_SCHEMES = {
 
 SIDE_SCHEMES = {
     "SideGrey": dict(
-        body="#6a6d75", trigger="#474a51", disc="#2c2e33", cross="#3b3e44", arrow="#c9cdd5",
+        body="#6a6d75", trigger="#a4a7ae", trigger_text="#2a2c31", disc="#2c2e33", cross="#3b3e44", arrow="#c9cdd5",
         small="#34363c", small_text="#e4e6ea", big="#2b2d32", big_text="#e4e6ea",
         plate="#1b1c20", print="#c4c7ce", stage="#262930",
     ),
     "SideBlack": dict(
-        body="#232428", trigger="#45474e", disc="#5b5e66", cross="#6c6f78", arrow="#eef0f4",
+        body="#232428", trigger="#6a6d76", trigger_text="#f0f1f4", disc="#5b5e66", cross="#6c6f78", arrow="#eef0f4",
         small="#6a6d76", small_text="#ffffff", big="#767983", big_text="#ffffff",
         plate="#121316", print="#8f929b", stage="#1f2126",
     ),
     "SideBlue": dict(
-        body="#2d5597", trigger="#1d3a6b", disc="#142a4f", cross="#1e3a68", arrow="#cfe0ff",
-        small="#dfe4ec", small_text="#1d3a6b", big="#e9edf3", big_text="#1d3a6b",
+        body="#2d5597", trigger="#c5ccd8", trigger_text="#1c2f50", disc="#142a4f", cross="#1e3a68", arrow="#cfe0ff",
+        small="#dfe4ec", small_text="#1c2f50", big="#e9edf3", big_text="#1c2f50",
         plate="#14254a", print="#b9cdef", stage="#1c2433",
     ),
 }
@@ -100,7 +100,7 @@ def body_layers(shapes, colour, outline, shadow_offset=7):
 
 
 def round_button(ident, cx, cy, r, colour, label, label_colour, size):
-    defs = radial(f"cap{ident}", [(0, lighter(colour, 0.35)), (0.6, colour), (1, darker(colour, 0.25))],
+    defs = radial(f"cap{ident}", [(0, lighter(colour, 0.18)), (0.6, colour), (1, darker(colour, 0.25))],
                   cx=0.42, cy=0.35, r=0.7)
     body = f'<circle cx="{cx}" cy="{cy + 2}" r="{r + 1}" fill="#000000" opacity="0.35"/>\n'
     body += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#cap{ident})" stroke="{darker(colour, 0.4)}" stroke-width="1"/>\n'
@@ -128,11 +128,11 @@ def snes_skin(s):
 
     # Shoulder buttons peek out above the two round ends of the body.
     for name, (x0, x1) in (("L", (76, 178)), ("R", (332, 433))):
-        defs += linear(f"sh{name}", [(0, lighter(s["shoulder"], 0.25)), (1, darker(s["shoulder"], 0.2))])
+        defs += linear(f"sh{name}", [(0, lighter(s["shoulder"], 0.2)), (0.5, s["shoulder"]), (1, darker(s["shoulder"], 0.2))])
         body += f'<rect x="{x0}" y="97" width="{x1 - x0}" height="54" rx="16" fill="url(#sh{name})" stroke="{darker(s["shoulder"], 0.45)}" stroke-width="1.5"/>\n'
         cx, _ = centre(SNES_SPOTS[name])
         body += f'<rect x="{x0 + 10}" y="100" width="{x1 - x0 - 20}" height="3" rx="1.5" fill="{lighter(s["shoulder"], 0.45)}" opacity="0.7"/>\n'
-        body += text(cx, 114, name, 11, lighter(s["shoulder"], 0.7))
+        body += text(cx, 114, name, 11, s["shoulder_text"])
 
     shapes = [
         f'<circle cx="{left[0]}" cy="{left[1]}" r="{radius}"/>',
@@ -170,9 +170,9 @@ def snes_skin(s):
         cx, cy = centre(SNES_SPOTS[name])
         body += (f'<g transform="translate({cx} {cy}) rotate(-38)">'
                  f'<rect x="-22" y="-10" width="44" height="20" rx="10" fill="{darker(s["body"], 0.12)}"/>'
-                 f'<rect x="-16" y="-4" width="32" height="11" rx="5.5" fill="#000000" opacity="0.35"/>'
-                 f'<rect x="-16" y="-5.5" width="32" height="11" rx="5.5" fill="{s["pill"]}" stroke="{darker(s["pill"], 0.4)}" stroke-width="1"/>'
-                 f'<rect x="-12" y="-4" width="22" height="2.5" rx="1.2" fill="{lighter(s["pill"], 0.35)}"/>'
+                 f'<rect x="-16.5" y="-4.5" width="33" height="12" rx="6" fill="#000000" opacity="0.35"/>'
+                 f'<rect x="-16.5" y="-6" width="33" height="12" rx="6" fill="{s["pill"]}" stroke="{darker(s["pill"], 0.4)}" stroke-width="1"/>'
+                 f'<rect x="-12" y="-4.5" width="22" height="2" rx="1" fill="{lighter(s["pill"], 0.25)}"/>'
                  f'</g>\n')
         body += text(cx - 3, cy + 26, name.upper(), 7.5, s["print"], family=FONT_CONDENSED)
 
@@ -204,11 +204,11 @@ def side_skin(s):
     for name in ("L", "R"):
         x, y, w, h = SIDE_SPOTS[name]
         cx, cy = centre(SIDE_SPOTS[name])
-        defs += linear(f"tr{name}", [(0, lighter(s["trigger"], 0.3)), (0.5, s["trigger"]), (1, darker(s["trigger"], 0.3))])
+        defs += linear(f"tr{name}", [(0, lighter(s["trigger"], 0.25)), (0.4, s["trigger"]), (1, darker(s["trigger"], 0.3))])
         body += f'<rect x="{x - 1}" y="{y + 2}" width="{w + 2}" height="46" rx="14" fill="url(#tr{name})" stroke="{darker(s["trigger"], 0.5)}" stroke-width="1.5"/>\n'
-        for i in range(3):
-            body += f'<rect x="{x + 14}" y="{y + 8 + i * 5}" width="{w - 28}" height="1.5" fill="{darker(s["trigger"], 0.35)}" opacity="0.8"/>\n'
-        body += text(cx, cy + 6, name, 12, lighter(s["trigger"], 0.75))
+        for i in range(2):
+            body += f'<rect x="{x + 14}" y="{y + 6 + i * 4}" width="{w - 28}" height="1.5" fill="{darker(s["trigger"], 0.25)}" opacity="0.8"/>\n'
+        body += text(cx, cy + 8, name, 12, s["trigger_text"])
 
     d, b = body_layers([f'<path d="{SIDE_BODY}"/>'], s["body"], darker(s["body"], 0.6))
     defs += d
@@ -243,7 +243,7 @@ def side_skin(s):
     for name, label in (("Start", ""), ("M", "M")):
         cx, cy = centre(SIDE_SPOTS[name])
         body += f'<ellipse cx="{cx}" cy="{cy}" rx="17" ry="11" fill="{darker(s["body"], 0.3)}"/>\n'
-        defs += radial(f"oval{name}", [(0, lighter(s["small"], 0.3)), (1, darker(s["small"], 0.15))], cx=0.45, cy=0.35, r=0.7)
+        defs += radial(f"oval{name}", [(0, lighter(s["small"], 0.12)), (1, darker(s["small"], 0.15))], cx=0.45, cy=0.35, r=0.7)
         body += f'<ellipse cx="{cx}" cy="{cy}" rx="14" ry="8" fill="url(#oval{name})" stroke="{darker(s["small"], 0.45)}" stroke-width="1"/>\n'
         if label:
             body += text(cx, cy + 3.5, label, 10, s["small_text"])
