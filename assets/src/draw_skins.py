@@ -4,6 +4,7 @@ Every button sits under its hot spot of the editor, so the places below follow t
 editor's hot-spot rectangles (x, y, width, height in window pixels).
 """
 
+import math
 import os
 
 from svgkit import FONT, FONT_CONDENSED, blur, darker, document, lighter, linear, mix, radial, text, write
@@ -122,17 +123,26 @@ def triangle(cx, cy, direction, size, fill):
     return f'<polygon points="{coords}" fill="{fill}" stroke="{fill}" stroke-width="1.5" stroke-linejoin="round"/>\n'
 
 
+def arc(cx, cy, r, start, end):
+    """Path of a clockwise arc around (cx, cy) from angle start to end, in degrees."""
+    x0, y0 = cx + r * math.cos(math.radians(start)), cy + r * math.sin(math.radians(start))
+    x1, y1 = cx + r * math.cos(math.radians(end)), cy + r * math.sin(math.radians(end))
+    return f"M {x0:.1f} {y0:.1f} A {r} {r} 0 0 1 {x1:.1f} {y1:.1f}"
+
+
 def snes_skin(s):
     defs, body = backdrop(s["stage"])
     left, right, radius = (122, 197), (391, 197), 80
 
-    # Shoulder buttons peek out above the two round ends of the body.
-    for name, (x0, x1) in (("L", (76, 178)), ("R", (332, 433))):
-        defs += linear(f"sh{name}", [(0, lighter(s["shoulder"], 0.2)), (0.5, s["shoulder"]), (1, darker(s["shoulder"], 0.2))])
-        body += f'<rect x="{x0}" y="97" width="{x1 - x0}" height="54" rx="16" fill="url(#sh{name})" stroke="{darker(s["shoulder"], 0.45)}" stroke-width="1.5"/>\n'
-        cx, _ = centre(SNES_SPOTS[name])
-        body += f'<rect x="{x0 + 10}" y="100" width="{x1 - x0 - 20}" height="3" rx="1.5" fill="{lighter(s["shoulder"], 0.45)}" opacity="0.7"/>\n'
-        body += text(cx, 114, name, 11, s["shoulder_text"])
+    # Shoulder buttons: bands hugging the top of the two round ends of the body.
+    for name, (cx, cy), (a0, a1) in (("L", left, (212, 306)), ("R", right, (234, 328))):
+        defs += linear(f"sh{name}", [(0, lighter(s["shoulder"], 0.2)), (0.5, s["shoulder"]), (1, darker(s["shoulder"], 0.25))],
+                       x1=0, y1=98, x2=0, y2=150, user=True)
+        body += f'<path d="{arc(cx, cy, 89, a0, a1)}" fill="none" stroke="{darker(s["shoulder"], 0.5)}" stroke-width="21" stroke-linecap="round"/>\n'
+        body += f'<path d="{arc(cx, cy, 89, a0, a1)}" fill="none" stroke="url(#sh{name})" stroke-width="18" stroke-linecap="round"/>\n'
+        body += f'<path d="{arc(cx, cy, 95, a0 + 4, a1 - 4)}" fill="none" stroke="{lighter(s["shoulder"], 0.4)}" stroke-width="1.5" stroke-linecap="round" opacity="0.7"/>\n'
+        lx, ly = centre(SNES_SPOTS[name])
+        body += text(lx, ly + 4.5, name, 11, s["shoulder_text"])
 
     shapes = [
         f'<circle cx="{left[0]}" cy="{left[1]}" r="{radius}"/>',
