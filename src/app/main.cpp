@@ -7,6 +7,7 @@
 #include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/X11WindowSystem.h"
 #include "profile/Session.h"
+#include "startup/ProgramFolder.h"
 #include "startup/Startup.h"
 
 int main(int argc, char* argv[]) {
@@ -18,8 +19,11 @@ int main(int argc, char* argv[]) {
     zandrel::QtPrompts prompts;
     zandrel::QtProcesses processes;
     zandrel::X11WindowSystem windows;
-    zandrel::Session session({settings, prompts, processes, windows},
-                             QDir::cleanPath(QApplication::applicationDirPath()).toStdString());
+    const std::string executableFolder =
+        QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
+    zandrel::Session session(
+        {settings, prompts, processes, windows},
+        zandrel::ChooseProgramFolder(executableFolder, zandrel::UserDataHome()));
     for (int i = 1; i < argc; ++i) session.arguments.emplace_back(argv[i]);
 
     zandrel::FrameWindow frame(session);

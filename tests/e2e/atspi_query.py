@@ -1,0 +1,95 @@
+#!/usr/bin/python3
+"""Reads a running Qt program through the accessibility bus, as a screen reader does.
+
+Usage: atspi_query.py APP alerts         -> JSON list of message-box texts
+       atspi_query.py APP press BUTTON   -> presses a push button of the first alert
+       atspi_query.py APP find NAME      -> JSON of the first accessible named NAME
+       atspi_query.py APP statusbar      -> JSON list of the status bar's texts
+"""
+import json
+import sys
+
+import pyatspi
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for index in range(node.childCount):
+        try:
+            child = node.getChildAtIndex(index)
+        except Exception:
+            continue
+        yield from walk(child, depth + 1)
+
+
+def alerts(app):
+    found = []
+    for node in walk(app):
+        if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and node.name == "Zandrel":
+            texts = [n.name for n in walk(node) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+            found.append({"texts": texts, "buttons": [n.name for n in walk(node)
+                                                       if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]})
+    return found
+
+
+def press(app, button):
+    for node in walk(app):
+        if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+            for child in walk(node):
+                if child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name.replace("&", "") == button:
+                    action = child.queryAction()
+                    action.doAction(0)
+                    return True
+    return False
+
+
+def describe(node):
+    extents = None
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        extents = [box.x, box.y, box.width, box.height]
+    except Exception:
+        pass
+    return {"name": node.name, "description": node.description,
+            "role": node.getRoleName(), "extents": extents}
+
+
+def main():
+    app = application(sys.argv[1])
+    command = sys.argv[2]
+    if app is None:
+        print(json.dumps(None))
+        return
+    if command == "alerts":
+        print(json.dumps(alerts(app)))
+    elif command == "press":
+        print(json.dumps(press(app, sys.argv[3])))
+    elif command == "find":
+        result = None
+        for node in walk(app):
+            if node.name == sys.argv[3]:
+                result = describe(node)
+                break
+        print(json.dumps(result))
+    elif command == "statusbar":
+        texts = []
+        for node in walk(app):
+            if node.getRole() == pyatspi.ROLE_STATUS_BAR:
+                texts = [n.name for n in walk(node) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+                break
+        print(json.dumps(texts))
+
+
+if __name__ == "__main__":
+    main()

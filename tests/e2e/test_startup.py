@@ -1,0 +1,85 @@
+"""Start-up of the real program: defaults, the usage text, profile names on the command line."""
+import os
+import unittest
+
+from harness import Desktop, Zandrel, wait_for
+
+USAGE = ("Command Line Options ar as follows.\n\nUSAGE: Zandrel progtorun.ini\n"
+         "/H  :  Auto Hide SNESKey9X\n"
+         "/M  :  Auto Minimize SNESKey9X(Doesn't work with /O).\n"
+         "/O  :  Auto Click About in SnesKey9X(Doesn't work with /M).\n"
+         "/K  :  Auto Minimize Zandrel on load.\n"
+         "/A  :  Auto Activate SnesKey9X on load.\n"
+         "/R  :  Auto Run INI file, or Auto Load SKI File.\n"
+         "/C  :  Auto Close Zandrel after run.\n"
+         "/G  :  Auto Return Focus to Zandrel on Open 9X.\n"
+         "/?  :  Get this message.\n")
+
+KNOWN = {"FirstRun": "False", "Validate": "False", "MinOnRun": "False", "Activate": "False",
+         "ClickOpen": "False", "Minimize": "False", "Hide": "False", "Grab": "False",
+         "CloseS": "False", "Min2Tray": "False"}
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop().start()
+
+
+def tearDownModule():
+    desktop.stop()
+
+
+class StartupTest(unittest.TestCase):
+    def launch(self, settings=None, args=()):
+        zandrel = Zandrel(desktop, settings, args)
+        self.addCleanup(zandrel.cleanup)
+        return zandrel.start()
+
+    def test_fresh_start_stores_the_defaults(self):
+        zandrel = self.launch()
+        # Start-up ends by storing FirstRun "False" (the first-start dialog comes before).
+        stored = wait_for(lambda: zandrel.settings().get("FirstRun") == "False" and zandrel.settings()
+                          or zandrel.desktop.windows_named("^Options$") and zandrel.settings(), 15)
+        self.assertTrue(stored, "no settings were stored")
+        expected = {"Mode": "Dos", "LoadLast": "True", "PadType": "1", "Abuse": "False",
+                    "SNES1Enabled": "True", "SNES2Enabled": "False", "SWEnabled": "False",
+                    "QB0": "Quick Save", "QB1": "Dos Mode", "QB2": "Set Shifts", "QB3": "Validate",
+                    "Pad1Color": "SnesGrey.gif", "Pad2Color": "SnesGrey.gif",
+                    "SideColor": "SideGrey.gif", "Pad1FontColor": "&H0000C0C0&",
+                    "Pad2FontColor": "&H0000C0C0&", "SideFontColor": "&H0000C0C0&",
+                    "DosLocation": "", "WindowsLocation": "",
+                    "LastLoad": os.path.join(zandrel.program_dir, "Default.ini")}
+        for key, value in expected.items():
+            self.assertEqual(stored.get(key), value, key)
+
+    def test_usage_text_is_shown_exactly(self):
+        zandrel = self.launch(KNOWN, ["/?"])
+        texts = zandrel.wait_alert()
+        self.assertEqual(texts, [USAGE])
+        self.assertTrue(zandrel.press("OK"))
+        self.assertTrue(zandrel.wait_frame())
+
+    def test_missing_profile_name_is_reported(self):
+        zandrel = self.launch(KNOWN, ["/R", "nothere.ini"])
+        self.assertEqual(zandrel.wait_alert(), ["File nothere.ini not found."])
+        zandrel.press("OK")
+        self.assertTrue(zandrel.wait_frame())
+        self.assertTrue(zandrel.running())
+
+    def test_named_profile_is_read_and_becomes_last_load(self):
+        zandrel = Zandrel(desktop, KNOWN)
+        self.addCleanup(zandrel.cleanup)
+        profile = os.path.join(zandrel.home, "mine.ski")
+        with open(profile, "wb") as out:
+            out.write(b"[SNES]\r\nA = q\r\n")
+        zandrel.args = [profile]
+        zandrel.start()
+        self.assertTrue(zandrel.wait_frame())
+        settings = wait_for(lambda: zandrel.settings().get("LastLoad") == profile and zandrel.settings())
+        self.assertTrue(settings)
+        self.assertEqual(settings["Mode"], "9X")
+        self.assertEqual(zandrel.alerts(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/linux/QtSettingsStore.h"
+
+namespace zandrel {
+namespace {
+
+TEST(QtSettingsStore, RoundTripsEveryValueExactly) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Zandrel.ini"));
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"DosLocation", "C:\\Games\\sneskey.exe"}, {"QB0", "a, b"},
+        {"Pad1FontColor", "&H0000C0C0&"},          {"LastLoad", " /x y/z.ini "},
+        {"Odd", "semi;colon = \"quoted\" #hash"},  {"Unicode", "Sp\xc3\xa4ter"}};
+    {
+        QtSettingsStore store(file);
+        for (const auto& [key, value] : values) store.Write(key, value);
+        EXPECT_EQ(store.Read("Never"), "");
+    }
+    QtSettingsStore reread(file);
+    for (const auto& [key, value] : values) EXPECT_EQ(reread.Read(key), value) << key;
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().startsWith("[Startup]"));
+}
+
+TEST(QtSettingsStore, AHandWrittenListKeepsItsText) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Zandrel.ini"));
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Startup]\r\nQB0=a, b\r\nMode=Dos\r\n");
+    ini.close();
+    QtSettingsStore store(file);
+    EXPECT_EQ(store.Read("QB0"), "a, b");
+    EXPECT_EQ(store.Read("Mode"), "Dos");
+}
+
+TEST(QtSettingsStore, AGarbledFileReadsAsEmptyAndStaysWritable) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Zandrel.ini"));
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("\x00\xff[[[=\n=\n\x01", 11));
+    ini.close();
+    QtSettingsStore store(file);
+    EXPECT_EQ(store.Read("Mode"), "");
+    store.Write("Mode", "Dos");
+    EXPECT_EQ(store.Read("Mode"), "Dos");
+}
+
+}  // namespace
+}  // namespace zandrel
