@@ -140,9 +140,10 @@ class RunnerTest(unittest.TestCase):
                          ["about", "minimise"])
 
         # Hidden: both windows still exist but have left the window manager's list.
-        main = desktop.windows_named("^SNESKey9X - ", only_visible=False)
-        about = desktop.windows_named("^About SNESKey9X$", only_visible=False)
-        self.assertTrue(main and about)
+        def named(pattern):
+            return wait_for(lambda: desktop.windows_named(pattern, only_visible=False), 10)
+        main, about = named("^SNESKey9X - "), named("^About SNESKey9X$")
+        self.assertTrue(main and about, desktop.xdotool("search", "--name", "SNESKey9X").stdout)
         self.assertTrue(wait_for(lambda: not any(self.in_client_list(w) for w in main + about), 10),
                         self.client_list())
         self.assertTrue(zandrel.wait_frame(), "start-up did not end")
