@@ -12,6 +12,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The resources live in the static zandrel_gui library, so they must be registered by hand.
+    Q_INIT_RESOURCE(zandrel_ui);
     QApplication::setApplicationName(QStringLiteral("Zandrel"));
     QApplication::setOrganizationName(QStringLiteral("Zandrel"));
 
