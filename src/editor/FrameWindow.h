@@ -2,11 +2,14 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "editorlogic/Command.h"
 #include "platform/UserInterface.h"
 
+class QAction;
 class QLabel;
-class QMenu;
+class QToolBar;
 
 namespace zandrel {
 
@@ -17,14 +20,19 @@ class EditorWindow;
 // menu bar, the toolbar, the status bar and the one editor window.
 class FrameWindow : public QMainWindow, public UserInterface {
     Q_OBJECT
-public:
+  public:
     explicit FrameWindow(Session& session);
 
     EditorWindow* editor() const { return editor_; }
     // Runs a command of the logic, then shows the resulting state.
     void Dispatch(const std::function<void()>& command);
+    // The one place where menu items, toolbar positions, quick buttons, editor
+    // buttons and hot spots reach their commands.
+    void RunCommand(Command command);
     // Shows the session's state in the frame and the editor.
     void Render();
+    // The toolbar action of position 1..16 (separators included).
+    QAction* ToolbarAction(int number) const { return toolbarActions_.at(number - 1); }
 
     // UserInterface
     void ProcessEvents() override;
@@ -38,17 +46,27 @@ public:
     void ShowAbuseWindow() override;
     void ShowEditor() override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
+    void BuildToolbar();
     void BuildStatusBar();
     void PlaceEditor();
+    void HoverToolbar(const QPoint& toolbarPos);
+    // Minimising: the notification-area work hides the frame here when the
+    // setting "Min2Tray" is "True".
+    void Minimized() {}
 
     Session& session_;
     EditorWindow* editor_ = nullptr;
+    QWidget* background_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::vector<QAction*> toolbarActions_;
     std::array<QLabel*, 6> panels_{};
     QLabel* singleText_ = nullptr;
     bool hiddenByCommand_ = false;

@@ -16,7 +16,11 @@ void OpenOptionsOn(Session& session, int tab) {
 
 }  // namespace
 
-void OptionsCommand(Session& session) { OpenOptionsOn(session, 1); }
-void ProgramLocationsCommand(Session& session) { OpenOptionsOn(session, 4); }
+void OptionsCommand(Session& session) {
+    OpenOptionsOn(session, 1);
+}
+void ProgramLocationsCommand(Session& session) {
+    OpenOptionsOn(session, 4);
+}
 
 }  // namespace zandrel

@@ -31,8 +31,10 @@ std::string FlipMode(Session& session) {
     EditorState& editor = session.editor;
     if (session.settings.Read(keys::Mode) == "Dos") {
         editor.dosLayout = false;
-        SwapQuickButtons(editor, {"9X Mode", "Dos Mode", "Change to SNESKey(sneskey for dos) Mode"});
-        SwapQuickButtons(editor, {"Run Program", "Open in SNESKey 9X", "Open the file in SNESKey9x"});
+        SwapQuickButtons(editor,
+                         {"9X Mode", "Dos Mode", "Change to SNESKey(sneskey for dos) Mode"});
+        SwapQuickButtons(editor,
+                         {"Run Program", "Open in SNESKey 9X", "Open the file in SNESKey9x"});
         session.settings.Write(keys::Mode, "9X");
         return "9X";
     }
@@ -51,27 +53,36 @@ void ShowSnesHotSpots(EditorState& editor) {
 
 const char* SkinKey(Pad pad) {
     switch (pad) {
-        case Pad::Snes1: return keys::Pad1Color;
-        case Pad::Snes2: return keys::Pad2Color;
-        case Pad::Side: return keys::SideColor;
+        case Pad::Snes1:
+            return keys::Pad1Color;
+        case Pad::Snes2:
+            return keys::Pad2Color;
+        case Pad::Side:
+            return keys::SideColor;
     }
     return keys::Pad1Color;
 }
 
 const char* FontColorKey(Pad pad) {
     switch (pad) {
-        case Pad::Snes1: return keys::Pad1FontColor;
-        case Pad::Snes2: return keys::Pad2FontColor;
-        case Pad::Side: return keys::SideFontColor;
+        case Pad::Snes1:
+            return keys::Pad1FontColor;
+        case Pad::Snes2:
+            return keys::Pad2FontColor;
+        case Pad::Side:
+            return keys::SideFontColor;
     }
     return keys::Pad1FontColor;
 }
 
 const char* EnabledKey(Pad pad) {
     switch (pad) {
-        case Pad::Snes1: return keys::SNES1Enabled;
-        case Pad::Snes2: return keys::SNES2Enabled;
-        case Pad::Side: return keys::SWEnabled;
+        case Pad::Snes1:
+            return keys::SNES1Enabled;
+        case Pad::Snes2:
+            return keys::SNES2Enabled;
+        case Pad::Side:
+            return keys::SWEnabled;
     }
     return keys::SNES1Enabled;
 }
@@ -82,7 +93,9 @@ bool AnyEnableBoxVisible(const EditorState& editor) {
 
 }  // namespace
 
-void ModeLoad(Session& session) { FlipMode(session); }
+void ModeLoad(Session& session) {
+    FlipMode(session);
+}
 
 void ModeClick(Session& session) {
     const std::string mode = FlipMode(session);
@@ -154,9 +167,13 @@ void ClickAutoProg(Session& session, bool ticked) {
     session.profile.changed = true;
 }
 
-void ClickAutoProgLabel(Session& session) { ClickAutoProg(session, !session.profile.autoProg); }
+void ClickAutoProgLabel(Session& session) {
+    ClickAutoProg(session, !session.profile.autoProg);
+}
 
-void ClickBatLabel(Session& session) { session.profile.runBat = !session.profile.runBat; }
+void ClickBatLabel(Session& session) {
+    session.profile.runBat = !session.profile.runBat;
+}
 
 bool ProgramFieldsEnabled(const Session& session) {
     return session.editor.dosLayout || session.profile.autoProg;
@@ -168,9 +185,13 @@ void LoadPadSkins(Session& session) {
     const Pad pad = ShownPad(editor);
     const std::string skins = session.ProgramFile("Skins") + kPathSeparator;
     std::string path = ShortPathOf(skins + session.settings.Read(SkinKey(pad)));
-    // A missing skin falls back to the pad's own default picture.
-    if (!FileExists(path)) path = skins + (pad == Pad::Side ? "SideGrey.gif" : "SnesGrey.gif");
-    editor.skinPath = FileExists(path) ? path : "";
+    // A missing skin falls back to the pad's own default picture, and so does
+    // one that the window cannot decode; without either the window stays black.
+    std::string fallback = skins + (pad == Pad::Side ? "SideGrey.gif" : "SnesGrey.gif");
+    if (!FileExists(fallback)) fallback.clear();
+    if (!FileExists(path)) path = fallback;
+    editor.skinPath = path;
+    editor.skinFallbackPath = fallback == path ? "" : fallback;
 }
 
 void LoadPadFontColors(Session& session) {
@@ -190,14 +211,16 @@ std::optional<std::uint32_t> ParseColorNumber(const std::string& stored) {
     const bool hex = text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h');
     if (hex) {
         i = 2;
-        for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+        for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]));
+             ++i, ++digits) {
             if (digits >= 8) return std::nullopt;
             const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
             value = value * 16 + static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10);
         }
         if (i < text.size() && text[i] == '&') ++i;
     } else {
-        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+             ++i, ++digits) {
             if (digits >= 10) return std::nullopt;
             value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
         }
