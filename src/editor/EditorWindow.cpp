@@ -108,6 +108,22 @@ EditorWindow::EditorWindow(Session& session, FrameWindow& frame, QWidget* parent
     BuildTopRow();
     BuildRunFields();
     BuildHotSpots();
+
+    // Controls without mouse-over help leave the status bar as it is, also
+    // those that track the pointer for their own look.
+    for (const char* name : {"cmdDiags", "cmbConfig", "cmdQuick", "lblSecret", "cmdRun", "cmdSKI",
+                             "chkBat", "lblBat", "chkAutoProg", "lblAutoProg"})
+        NoHover(findChild<QWidget*>(QString::fromLatin1(name)));
+    // Every control has a name for screen readers: its caption, else its tooltip.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->accessibleName().isEmpty()) continue;
+        QString name;
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) name = button->text();
+        if (auto* label = qobject_cast<QLabel*>(control)) name = label->text();
+        control->setAccessibleName(name.isEmpty() ? control->toolTip() : name);
+        if (control->accessibleDescription().isEmpty())
+            control->setAccessibleDescription(control->toolTip());
+    }
 }
 
 void EditorWindow::BuildTopRow() {
@@ -387,6 +403,11 @@ void EditorWindow::OnHover(QWidget* control, std::function<void()> onHover) {
     hover_.insert(control, std::move(onHover));
 }
 
+void EditorWindow::NoHover(QWidget* control) {
+    control->installEventFilter(this);
+    silent_.insert(control);
+}
+
 void EditorWindow::HelpOnHover(QWidget* control) {
     OnHover(control, [this, control] {
         ShowHelpText(session_.editor.status, control->toolTip().toStdString());
@@ -396,12 +417,15 @@ void EditorWindow::HelpOnHover(QWidget* control) {
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         auto* control = qobject_cast<QWidget*>(watched);
+        if (silent_.contains(watched)) return true;
         const auto found = hover_.constFind(watched);
-        // A disabled control lets the move through to the window background.
-        if (found != hover_.constEnd() && control && control->isEnabled()) {
+        if (found == hover_.constEnd() || !control) return QWidget::eventFilter(watched, event);
+        // A disabled control counts as the window background under it.
+        if (control->isEnabled())
             Dispatch(*found);
-            return true;
-        }
+        else
+            Dispatch([this] { ShowDefaultHelp(session_.editor.status); });
+        return true;
     } else if (event->type() == QEvent::FocusIn && watched == cmbConfig_) {
         Dispatch(
             [this] { ShowHelpText(session_.editor.status, cmbConfig_->toolTip().toStdString()); });

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -47,6 +48,8 @@ class EditorWindow : public QWidget {
     // Mouse moves over `control` run `onHover` while it is enabled; over a
     // disabled control they reach the window background.
     void OnHover(QWidget* control, std::function<void()> onHover);
+    // A control without mouse-over behaviour: moves over it change nothing.
+    void NoHover(QWidget* control);
     // Mouse-over help: the control's tooltip as it is at that moment.
     void HelpOnHover(QWidget* control);
     void Dispatch(const std::function<void()>& action);
@@ -58,6 +61,7 @@ class EditorWindow : public QWidget {
     Session& session_;
     FrameWindow& frame_;
     QHash<QObject*, std::function<void()>> hover_;
+    QSet<QObject*> silent_;
 
     std::array<QPushButton*, 4> quickButtons_{};
     QComboBox* cmbConfig_ = nullptr;

@@ -208,7 +208,7 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         if (widget && (widget == toolbar_ || toolbar_->isAncestorOf(widget))) {
             HoverToolbar(widget->mapTo(toolbar_, pos));
-            return false;  // the buttons still track the pointer for their own look
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
