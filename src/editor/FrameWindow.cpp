@@ -123,11 +123,14 @@ void FrameWindow::BuildStatusBar() {
         panels_[i] = new QLabel(bar);
         panels_[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i + 1));
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The name a screen reader reads is the text; the description says which panel.
+        panels_[i]->setAccessibleDescription(QStringLiteral("Status panel %1").arg(i + 1));
         bar->addWidget(panels_[i], stretch[i]);
     }
     singleText_ = new QLabel(bar);
     singleText_->setObjectName(QStringLiteral("sbSimpleText"));
     singleText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    singleText_->setAccessibleDescription(QStringLiteral("Status text"));
     bar->addWidget(singleText_, 1);
 }
 
