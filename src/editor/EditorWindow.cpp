@@ -1,28 +1,548 @@
 #include "editor/EditorWindow.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
+#include "editor/Controls.h"
+#include "editor/FrameWindow.h"
+#include "editorlogic/Editor.h"
+#include "editorlogic/HotSpots.h"
+#include "editorlogic/QuickButtons.h"
+#include "editorlogic/StatusBar.h"
+#include "profile/ProfileList.h"
 #include "profile/Session.h"
 
 namespace zandrel {
+namespace {
 
-EditorWindow::EditorWindow(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+const QColor kTextColor(192, 192, 0);
+const QColor kDisabledText(128, 128, 128);
+
+// "MS Sans Serif" where the system has it, else the closest sans-serif,
+// a little smaller because those are wider and the places are fixed.
+QFont SansSerif(double points, bool bold = false) {
+    const QStringList exact = {QStringLiteral("MS Sans Serif"),
+                               QStringLiteral("Microsoft Sans Serif")};
+    QFont font;
+    font.setFamilies(exact + QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Nimbus Sans"),
+                                         QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    if (!exact.contains(QFontInfo(font).family())) font.setPointSizeF(points * 0.9);
+    return font;
+}
+
+QFont BoldItalic(const QStringList& families, double points) {
+    QFont font;
+    QStringList all = families;
+    all << QStringLiteral("Nimbus Sans") << QStringLiteral("DejaVu Sans");
+    font.setFamilies(all);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+QColor FromColorNumber(std::uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// Text colour for enabled controls; disabled ones grey out.
+void SetTextColor(QWidget* widget, const QColor& color, QPalette::ColorRole role) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    palette.setColor(QPalette::Disabled, role, kDisabledText);
+    widget->setPalette(palette);
+}
+
+void SetPlace(QWidget* widget, int x, int y, int width, int height) {
+    widget->setGeometry(x, y, width, height);
+}
+
+template <typename W>
+W* Named(W* widget, const char* name, const QString& tooltip = {}) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (!tooltip.isEmpty()) widget->setToolTip(tooltip);
+    return widget;
+}
+
+void SetVisible(QWidget* widget, bool visible) {
+    if (widget->isHidden() == visible) widget->setVisible(visible);
+}
+
+void SetAccessibleText(QWidget* widget, const QString& name, const QString& description = {}) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(Session& session, FrameWindow& frame, QWidget* parent)
+    : QWidget(parent), session_(session), frame_(frame) {
     setObjectName(QStringLiteral("frmZandrel"));
+    setAccessibleName(QStringLiteral("Zandrel editor"));
     setFixedSize(510, 355);
+    setFont(SansSerif(8));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
+    setMouseTracking(true);
+
+    // Creation order is stacking order: the pad frame lies under the
+    // controls and the hot spots on top of everything.
+    BuildPadArea();
+    BuildTopRow();
+    BuildRunFields();
+    BuildHotSpots();
+
+    // Controls without mouse-over help leave the status bar as it is, also
+    // those that track the pointer for their own look.
+    for (const char* name : {"cmdDiags", "cmbConfig", "cmdQuick", "lblSecret", "cmdRun", "cmdSKI",
+                             "chkBat", "lblBat", "chkAutoProg", "lblAutoProg"})
+        NoHover(findChild<QWidget*>(QString::fromLatin1(name)));
+    // Every control has a name for screen readers: its caption, else its tooltip.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->accessibleName().isEmpty()) continue;
+        QString name;
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) name = button->text();
+        if (auto* label = qobject_cast<QLabel*>(control)) name = label->text();
+        control->setAccessibleName(name.isEmpty() ? control->toolTip() : name);
+        if (control->accessibleDescription().isEmpty())
+            control->setAccessibleDescription(control->toolTip());
+    }
+}
+
+void EditorWindow::BuildTopRow() {
+    auto* cmdDiags = Named(new WrapButton(QStringLiteral("Set Diaganols"), this), "cmdDiags");
+    SetPlace(cmdDiags, 1, 5, 81, 29);
+    connect(cmdDiags, &QPushButton::clicked, this, [this] { Run(Command::Diagonals); });
+
+    lblQuickProfile_ = Named(new QLabel(QStringLiteral("Quick Settings:"), this), "lblQuickProfile",
+                             QStringLiteral("This my friend is called a label"));
+    SetPlace(lblQuickProfile_, 89, 12, 74, 16);
+    HelpOnHover(lblQuickProfile_);
+
+    cmbConfig_ =
+        Named(new QComboBox(this), "cmbConfig", QStringLiteral("Quick way of selecting profile"));
+    SetPlace(cmbConfig_, 161, 9, 185, 21);
+    cmbConfig_->setFont(SansSerif(8, true));
+    cmbConfig_->setAccessibleName(cmbConfig_->toolTip());
+    {
+        QPalette palette = cmbConfig_->palette();
+        for (auto role : {QPalette::Base, QPalette::Button}) palette.setColor(role, Qt::black);
+        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            palette.setColor(role, kTextColor);
+        cmbConfig_->setPalette(palette);
+    }
+    cmbConfig_->installEventFilter(this);  // focus help
+    connect(cmbConfig_, &QComboBox::activated, this, [this](int index) {
+        Dispatch([this, index] { SelectProfileEntry(session_, index); });
+    });
+
+    const QPoint corners[4] = {{347, 1}, {427, 1}, {347, 33}, {427, 33}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new WrapButton(this);
+        button->setObjectName(QStringLiteral("cmdQB%1").arg(i));
+        SetPlace(button, corners[i].x(), corners[i].y(), 81, 33);
+        quickButtons_[i] = button;
+        OnHover(button, [this, i] { HoverQuickButton(session_.editor, i); });
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            // The caption at the moment of the click decides.
+            if (auto command = QuickButtonCommand(session_.editor.quickButtons[i].caption))
+                Run(*command);
+        });
+    }
+
+    cmdSNES_ = Named(new PictureButton(QStringLiteral(":/ui/snes_kind.png"),
+                                       QStringLiteral(":/ui/snes_kind_pressed.png"),
+                                       QStringLiteral("SNES"), this),
+                     "cmdSNES", QStringLiteral("Click here to select SNES Mode"));
+    SetPlace(cmdSNES_, 1, 38, 54, 27);
+    cmdSW_ = Named(new PictureButton(QStringLiteral(":/ui/sidewinder_kind.png"),
+                                     QStringLiteral(":/ui/sidewinder_kind_pressed.png"),
+                                     QStringLiteral("SideWinder"), this),
+                   "cmdSW", QStringLiteral("Click here to select SideWinder Mode"));
+    SetPlace(cmdSW_, 55, 38, 85, 27);
+    // Crossed names: cmdSNES2 selects pad 1 and cmdSNES1 selects pad 2.
+    cmdSNES2_ = Named(
+        new PictureButton(QStringLiteral(":/ui/snes_pad1.png"),
+                          QStringLiteral(":/ui/snes_pad1_pressed.png"), QStringLiteral("1"), this),
+        "cmdSNES2", QStringLiteral("Click here to select SNES Pad 1 Mode"));
+    SetPlace(cmdSNES2_, 1, 65, 21, 21);
+    cmdSNES1_ = Named(
+        new PictureButton(QStringLiteral(":/ui/snes_pad2.png"),
+                          QStringLiteral(":/ui/snes_pad2_pressed.png"), QStringLiteral("2"), this),
+        "cmdSNES1", QStringLiteral("Click here to select SNES Pad 2 Mode"));
+    SetPlace(cmdSNES1_, 21, 65, 21, 21);
+    const std::pair<PictureButton*, void (*)(Session&)> selectors[] = {{cmdSNES_, ClickSnesKind},
+                                                                       {cmdSW_, ClickSideWinder},
+                                                                       {cmdSNES2_, ClickSnesPad1},
+                                                                       {cmdSNES1_, ClickSnesPad2}};
+    for (auto [button, step] : selectors) {
+        button->setAccessibleName(button->toolTip());
+        HelpOnHover(button);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, step] { Dispatch([this, step] { step(session_); }); });
+    }
+
+    auto* cmdQuick = Named(new WrapButton(QStringLiteral("Quick Set"), this), "cmdQuick",
+                           QStringLiteral("Quickly setup the buttons for this profile."));
+    cmdQuick->setFont(SansSerif(8, true));
+    SetPlace(cmdQuick, 217, 65, 73, 21);
+    connect(cmdQuick, &QPushButton::clicked, this, [this] { Run(Command::QuickSet); });
+
+    auto* lblSecret = Named(new QLabel(this), "lblSecret",
+                            QStringLiteral("This will be a secret in the future!"));
+    lblSecret->setAccessibleName(lblSecret->toolTip());
+    SetPlace(lblSecret, 463, 72, 21, 19);
+}
+
+void EditorWindow::BuildPadArea() {
+    for (QFrame** frame : {&imgSNES_, &imgSW_}) {
+        *frame = new QFrame(this);
+        (*frame)->setFrameShape(QFrame::Box);
+        (*frame)->setLineWidth(1);
+        QPalette palette = (*frame)->palette();
+        palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        (*frame)->setPalette(palette);
+        (*frame)->setAccessibleName(QStringLiteral("Pad picture"));
+        SetPlace(*frame, 1, 65, 509, 238);
+        OnHover(*frame, [this] { ShowDefaultHelp(session_.editor.status); });
+    }
+    imgSNES_->setObjectName(QStringLiteral("imgSNES"));
+    imgSW_->setObjectName(QStringLiteral("imgSW"));
+    imgSW_->hide();
+
+    const QString padTip = QStringLiteral("Click here to enable/disable this pad.");
+    const char* boxNames[3] = {"chkPad1", "chkPad2", "chkSWEnabled"};
+    const char* labelNames[3] = {"lblPad1", "lblPad2", "lblSidWndr"};
+    const char* captions[3] = {"Pad 1 Enabled", "Pad 2 Enabled", "SideWinder Enabled"};
+    for (Pad pad : kPads) {
+        const int i = PadIndex(pad);
+        auto* box = Named(new QCheckBox(this), boxNames[i], padTip);
+        auto* label =
+            Named(new ClickLabel(QString::fromLatin1(captions[i]), this), labelNames[i], padTip);
+        box->setAccessibleName(QString::fromLatin1(captions[i]));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (pad == Pad::Side) {
+            SetPlace(box, 209, 97, 13, 16);
+            SetPlace(label, 225, 94, 96, 39);
+            label->setFont(BoldItalic(
+                {QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic")}, 11.25));
+            label->setWordWrap(true);
+            SetTextColor(label, QColor(150, 170, 159), QPalette::WindowText);
+        } else {
+            SetPlace(box, 185, 153, 13, 13);
+            SetPlace(label, 201, 153, 93, 37);
+            label->setFont(
+                BoldItalic({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 9.75));
+            SetTextColor(label, QColor(93, 89, 99), QPalette::WindowText);
+        }
+        padBoxes_[i] = box;
+        padLabels_[i] = label;
+        HelpOnHover(box);
+        HelpOnHover(label);
+        connect(box, &QCheckBox::clicked, this, [this, pad](bool ticked) {
+            Dispatch([this, pad, ticked] { ClickPadEnable(session_, pad, ticked); });
+        });
+        connect(label, &ClickLabel::clicked, this,
+                [this, pad] { Dispatch([this, pad] { ClickPadLabel(session_, pad); }); });
+    }
+}
+
+void EditorWindow::BuildHotSpots() {
+    for (auto spots : {SnesHotSpots(), SideHotSpots()}) {
+        for (const HotSpot& spot : spots) {
+            auto* button = Named(new HotSpotButton(this), spot.name);
+            SetPlace(button, spot.place.x, spot.place.y, spot.place.width, spot.place.height);
+            hotSpots_.emplace_back(&spot, button);
+            const HotSpot* data = &spot;
+            OnHover(button, [this, data] { HoverHotSpot(session_, *data); });
+            connect(button, &QAbstractButton::clicked, this, [this, data] {
+                Dispatch([this, data] { ClickHotSpot(session_, *data); });
+                Run(Command::SelectKey);
+            });
+        }
+    }
+}
+
+void EditorWindow::BuildRunFields() {
+    cmdClose_ = Named(new WrapButton(QStringLiteral("Close SNESKey 9X"), this), "cmdClose",
+                      QStringLiteral("Click her to close SNESKey9X"));
+    SetPlace(cmdClose_, 427, 236, 81, 33);
+    HelpOnHover(cmdClose_);
+    connect(cmdClose_, &QPushButton::clicked, this, [this] { Run(Command::Close9X); });
+
+    cmdRun_ = Named(new WrapButton(QStringLiteral("Run Program"), this), "cmdRun",
+                    QStringLiteral("Run the Program"));
+    SetPlace(cmdRun_, 427, 268, 81, 33);
+    connect(cmdRun_, &QPushButton::clicked, this, [this] { Run(Command::RunDos); });
+    cmdSKI_ = Named(new WrapButton(QStringLiteral("Open in SNESKey 9X"), this), "cmdSKI",
+                    QStringLiteral("Open the file in SNESKey9x"));
+    SetPlace(cmdSKI_, 427, 268, 81, 33);
+    connect(cmdSKI_, &QPushButton::clicked, this, [this] { Run(Command::Open9X); });
+
+    chkBat_ = Named(new QCheckBox(this), "chkBat",
+                    QStringLiteral("Run the program through a batch file.(May make sound "
+                                   "work,if it's not.)"));
+    chkBat_->setAccessibleName(QStringLiteral("Run via .BAT"));
+    chkBat_->setAccessibleDescription(chkBat_->toolTip());
+    SetPlace(chkBat_, 165, 306, 13, 13);
+    // "Run via .BAT" is a run option, not an edit: it leaves ProfileChanged alone.
+    connect(chkBat_, &QCheckBox::clicked, this, [this](bool ticked) {
+        Dispatch([this, ticked] { session_.profile.runBat = ticked; });
+    });
+    lblBat_ = Named(new ClickLabel(QStringLiteral("Run via .BAT"), this), "lblBat");
+    SetPlace(lblBat_, 180, 306, 68, 14);
+    connect(lblBat_, &ClickLabel::clicked, this,
+            [this] { Dispatch([this] { ClickBatLabel(session_); }); });
+
+    chkAutoProg_ = Named(new QCheckBox(this), "chkAutoProg",
+                         QStringLiteral("Auto run a program after SNES9X loads."));
+    chkAutoProg_->setAccessibleName(QStringLiteral("Auto run a program after SNESKey9X loads."));
+    SetPlace(chkAutoProg_, 164, 305, 14, 14);
+    connect(chkAutoProg_, &QCheckBox::clicked, this,
+            [this](bool ticked) { Dispatch([this, ticked] { ClickAutoProg(session_, ticked); }); });
+    lblAutoProg_ =
+        Named(new ClickLabel(QStringLiteral("Auto run a program after SNESKey9X loads."), this),
+              "lblAutoProg");
+    SetPlace(lblAutoProg_, 179, 305, 211, 14);
+    connect(lblAutoProg_, &ClickLabel::clicked, this,
+            [this] { Dispatch([this] { ClickAutoProgLabel(session_); }); });
+
+    auto* cmdOpen = Named(new WrapButton(QStringLiteral("Load Settings"), this), "cmdOpen",
+                          QStringLiteral("Load Some Saved Settings"));
+    auto* cmdSave = Named(new WrapButton(QStringLiteral("Save Settings"), this), "cmdSave",
+                          QStringLiteral("Save them Settings"));
+    SetPlace(cmdOpen, 1, 313, 82, 33);
+    SetPlace(cmdSave, 81, 313, 81, 33);
+    for (auto* button : {cmdOpen, cmdSave}) {
+        button->setFont(SansSerif(9.75, true));
+        HelpOnHover(button);
+    }
+    connect(cmdOpen, &QPushButton::clicked, this, [this] { Run(Command::Open); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { Run(Command::SaveAs); });
+
+    lblProggy_ = Named(new QLabel(QStringLiteral("Program To Run:"), this), "lblProggy",
+                       QStringLiteral("Punkarooalisious"));
+    lblProggy_->setFont(SansSerif(8, true));
+    SetPlace(lblProggy_, 161, 321, 116, 15);
+    HelpOnHover(lblProggy_);
+
+    txtProgName_ = Named(new QLineEdit(this), "txtProgName",
+                         QStringLiteral("Enter the program name and location"));
+    txtProgName_->setFont(SansSerif(8, true));
+    SetPlace(txtProgName_, 161, 337, 234, 17);
+    HelpOnHover(txtProgName_);
+    connect(txtProgName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Dispatch([this, text] { session_.profile.SetProgName(text.toStdString()); });
+    });
+
+    cmdSelectProg_ = Named(
+        new PictureButton(QStringLiteral(":/ui/browse.png"),
+                          QStringLiteral(":/ui/browse_pressed.png"), QStringLiteral("..."), this),
+        "cmdSelectProg", QStringLiteral("Brouse For the Program"));
+    cmdSelectProg_->setAccessibleName(cmdSelectProg_->toolTip());
+    SetPlace(cmdSelectProg_, 393, 336, 21, 17);
+    HelpOnHover(cmdSelectProg_);
+    connect(cmdSelectProg_, &QAbstractButton::clicked, this,
+            [this] { Run(Command::ChooseProgram); });
+
+    lblBrouse_ = Named(new QLabel(QStringLiteral("Browse"), this), "lblBrouse",
+                       QStringLiteral("Pookalumptious"));
+    SetPlace(lblBrouse_, 413, 338, 40, 18);
+    HelpOnHover(lblBrouse_);
+
+    lblXtra_ = Named(new QLabel(QStringLiteral("XTra Commands:"), this), "lblXtra",
+                     QStringLiteral("Any extra commands to pass to the program?"));
+    SetPlace(lblXtra_, 296, 321, 81, 14);
+    HelpOnHover(lblXtra_);
+    txtXtra_ =
+        Named(new QLineEdit(this), "txtXtra", QStringLiteral("Enter your extra commands here"));
+    SetPlace(txtXtra_, 378, 318, 131, 18);
+    HelpOnHover(txtXtra_);
+    connect(txtXtra_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Dispatch([this, text] { session_.profile.SetXtra(text.toStdString()); });
+    });
+
+    for (QLineEdit* box : {txtProgName_, txtXtra_}) {
+        box->setAccessibleName(box->toolTip());
+        QPalette palette = box->palette();
+        // The frame is drawn from the window colour: keep it visible on black.
+        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Base, Qt::black);
+        box->setPalette(palette);
+        SetTextColor(box, kTextColor, QPalette::Text);
+    }
+    for (QLabel* label : {static_cast<QLabel*>(lblBat_), static_cast<QLabel*>(lblAutoProg_),
+                          lblQuickProfile_, lblProggy_, lblBrouse_, lblXtra_}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAccessibleName(label->text());
+    }
+}
+
+void EditorWindow::OnHover(QWidget* control, std::function<void()> onHover) {
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+    hover_.insert(control, std::move(onHover));
+}
+
+void EditorWindow::NoHover(QWidget* control) {
+    control->installEventFilter(this);
+    silent_.insert(control);
+}
+
+void EditorWindow::HelpOnHover(QWidget* control) {
+    OnHover(control, [this, control] {
+        ShowHelpText(session_.editor.status, control->toolTip().toStdString());
+    });
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (silent_.contains(watched)) return true;
+        const auto found = hover_.constFind(watched);
+        if (found == hover_.constEnd() || !control) return QWidget::eventFilter(watched, event);
+        // A disabled control counts as the window background under it.
+        if (control->isEnabled())
+            Dispatch(*found);
+        else
+            Dispatch([this] { ShowDefaultHelp(session_.editor.status); });
+        return true;
+    } else if (event->type() == QEvent::FocusIn && watched == cmbConfig_) {
+        Dispatch(
+            [this] { ShowHelpText(session_.editor.status, cmbConfig_->toolTip().toStdString()); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EditorWindow::mouseMoveEvent(QMouseEvent* event) {
+    Dispatch([this] { ShowDefaultHelp(session_.editor.status); });
+    event->accept();
+}
+
+void EditorWindow::Dispatch(const std::function<void()>& action) {
+    frame_.Dispatch(action);
+}
+void EditorWindow::Run(Command command) {
+    frame_.RunCommand(command);
 }
 
 void EditorWindow::Render() {
-    const QString skin = QString::fromStdString(session_.editor.skinPath);
-    if (skin != shownSkin_) {
-        shownSkin_ = skin;
-        skin_ = skin.isEmpty() ? QPixmap() : QPixmap(skin);  // unreadable: black background
-        update();
+    const EditorState& editor = session_.editor;
+    const Profile& profile = session_.profile;
+
+    cmdSNES_->setEnabled(editor.cmdSNESEnabled);
+    cmdSW_->setEnabled(editor.cmdSWEnabled);
+    cmdSNES2_->setEnabled(editor.cmdSNES2Enabled);
+    cmdSNES1_->setEnabled(editor.cmdSNES1Enabled);
+    SetVisible(cmdSNES2_, editor.snesPadButtonsVisible);
+    SetVisible(cmdSNES1_, editor.snesPadButtonsVisible);
+
+    const bool padShown[3] = {editor.chkPad1Visible, editor.chkPad2Visible, editor.chkSWVisible};
+    for (int i = 0; i < 3; ++i) {
+        SetVisible(padBoxes_[i], padShown[i]);
+        SetVisible(padLabels_[i], padShown[i]);
+        padBoxes_[i]->setChecked(editor.padEnabled[i]);
     }
-    setVisible(session_.editor.editorVisible);
+    for (auto& [spot, button] : hotSpots_) {
+        SetVisible(button, HotSpotVisible(editor, *spot));
+        SetAccessibleText(button, Q(HotSpotAccessibleName(editor, *spot)),
+                          Q(HotSpotAccessibleDescription(session_, *spot)));
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        const QuickButton& state = editor.quickButtons[i];
+        QPushButton* button = quickButtons_[i];
+        if (button->text() != Q(state.caption)) button->setText(Q(state.caption));
+        if (button->toolTip() != Q(state.tooltip)) button->setToolTip(Q(state.tooltip));
+        SetAccessibleText(button, Q(state.caption), Q(state.tooltip));
+    }
+
+    const bool dos = editor.dosLayout;
+    SetVisible(cmdClose_, editor.closeButtonVisible);
+    SetVisible(cmdRun_, dos);
+    SetVisible(cmdSKI_, !dos);
+    SetVisible(chkBat_, dos);
+    SetVisible(lblBat_, dos);
+    SetVisible(chkAutoProg_, !dos);
+    SetVisible(lblAutoProg_, !dos);
+    SetVisible(lblXtra_, dos);
+    SetVisible(txtXtra_, dos);
+    const bool programFields = ProgramFieldsEnabled(session_);
+    for (QWidget* field :
+         {static_cast<QWidget*>(txtProgName_), static_cast<QWidget*>(lblProggy_),
+          static_cast<QWidget*>(lblBrouse_), static_cast<QWidget*>(cmdSelectProg_)})
+        field->setEnabled(programFields);
+    chkBat_->setChecked(profile.runBat);
+    chkAutoProg_->setChecked(profile.autoProg);
+
+    // Only a real difference is written, so the user's typing and cursor stay.
+    for (auto [box, text] :
+         {std::pair{txtProgName_, &profile.ProgName()}, std::pair{txtXtra_, &profile.Xtra()}}) {
+        if (box->text() == Q(*text)) continue;
+        const QSignalBlocker block(box);
+        box->setText(Q(*text));
+    }
+
+    RenderProfileList();
+    RenderLabelColors();
+    RenderSkin();
+    SetVisible(this, editor.editorVisible);
+}
+
+void EditorWindow::RenderProfileList() {
+    const EditorState& editor = session_.editor;
+    QStringList entries;
+    for (const auto& name : editor.profileList) entries << Q(name);
+    QStringList shown;
+    for (int i = 0; i < cmbConfig_->count(); ++i) shown << cmbConfig_->itemText(i);
+    const QSignalBlocker block(cmbConfig_);
+    if (shown != entries) {
+        cmbConfig_->clear();
+        cmbConfig_->addItems(entries);
+    }
+    if (cmbConfig_->currentIndex() != editor.profileSelected)
+        cmbConfig_->setCurrentIndex(editor.profileSelected);
+}
+
+void EditorWindow::RenderLabelColors() {
+    const QColor color = FromColorNumber(session_.editor.labelColor.value_or(kDefaultLabelColor));
+    for (QLabel* label : {lblQuickProfile_, lblProggy_, lblBrouse_, lblXtra_,
+                          static_cast<QLabel*>(lblBat_), static_cast<QLabel*>(lblAutoProg_)}) {
+        if (label->palette().color(QPalette::Active, QPalette::WindowText) != color)
+            SetTextColor(label, color, QPalette::WindowText);
+    }
+}
+
+void EditorWindow::RenderSkin() {
+    const EditorState& editor = session_.editor;
+    const QString skin = Q(editor.skinPath);
+    if (skin == shownSkin_) return;
+    shownSkin_ = skin;
+    // A picture that cannot be decoded falls back to the pad's default skin,
+    // then to the black background.
+    skin_ = skin.isEmpty() ? QPixmap() : QPixmap(skin);
+    if (skin_.isNull() && !editor.skinFallbackPath.empty())
+        skin_ = QPixmap(Q(editor.skinFallbackPath));
+    update();
 }
 
 void EditorWindow::paintEvent(QPaintEvent*) {

@@ -2,79 +2,116 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "editor/EditorWindow.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
+#include "editorlogic/MenuBar.h"
+#include "editorlogic/StatusBar.h"
+#include "editorlogic/Toolbar.h"
 #include "profile/ProfileList.h"
 #include "profile/Session.h"
 #include "runner/Runner.h"
 #include "startup/Startup.h"
 
 namespace zandrel {
+namespace {
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/zandrel-%1.png").arg(size);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
 
 FrameWindow::FrameWindow(Session& session) : session_(session) {
     setObjectName(QStringLiteral("frmZandrelMDI"));
     setWindowTitle(QStringLiteral("Zandrel"));
-    auto* background = new QWidget(this);
-    background->setObjectName(QStringLiteral("frameBackground"));
-    background->setAutoFillBackground(true);
-    QPalette palette = background->palette();
+    // The size it keeps where no window manager maximises it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowIcon(ProgramIcon());
+    setContextMenuPolicy(Qt::NoContextMenu);  // the toolbar stays put
+    background_ = new QWidget(this);
+    background_->setObjectName(QStringLiteral("frameBackground"));
+    background_->setAutoFillBackground(true);
+    QPalette palette = background_->palette();
     palette.setColor(QPalette::Window, Qt::black);
-    background->setPalette(palette);
-    setCentralWidget(background);
-    editor_ = new EditorWindow(session, background);
+    background_->setPalette(palette);
+    background_->setMouseTracking(true);
+    background_->installEventFilter(this);
+    setCentralWidget(background_);
+    editor_ = new EditorWindow(session, *this, background_);
     editor_->hide();
-    connect(editor_, &EditorWindow::Changed, this, &FrameWindow::Render);
     BuildMenus();
+    BuildToolbar();
     BuildStatusBar();
     session_.AttachUi(*this);
 }
 
 void FrameWindow::BuildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const QString& caption,
-                      std::function<void()> command) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        if (command)
-            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
-        return action;
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    add(file, "mnuNew", QStringLiteral("&New"), [this] { NewProfile(session_); });
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSeperator"));
-    add(file, "mnuOpen", QStringLiteral("&Open"), nullptr);
-    add(file, "mnuSave", QStringLiteral("&Save"), nullptr);
-    add(file, "mnuSaveAs", QStringLiteral("S&ave As"), nullptr);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSeperator1"));
-    add(file, "mnuExit", QStringLiteral("&Exit"), [this] { CloseFrame(); });
+    QMenu* menu = nullptr;
+    for (const MenuEntry& entry : EditorMenus()) {
+        if (entry.menuName) {
+            menu = menuBar()->addMenu(QString::fromLatin1(entry.menuCaption));
+            menu->setObjectName(QString::fromLatin1(entry.menuName));
+        }
+        QAction* action = entry.separator ? menu->addSeparator()
+                                          : menu->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        if (entry.separator) continue;
+        const Command command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    }
+}
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    add(edit, "mnuQuick", QStringLiteral("&Quick Set"), nullptr);
-    add(edit, "mnuDiags", QStringLiteral("&Set Diaganols"), nullptr);
-    add(edit, "mnuShifts", QStringLiteral("S&et Shifts"), nullptr);
-    add(edit, "mnuValidate", QStringLiteral("&Validate"), nullptr);
-
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-    settings->setObjectName(QStringLiteral("mnuSettings"));
-    add(settings, "mnuLocations", QStringLiteral("&Program Locations"),
-        [this] { ProgramLocationsCommand(session_); });
-    add(settings, "mnuOptions", QStringLiteral("&Options"), [this] { OptionsCommand(session_); });
-
-    QMenu* action = menuBar()->addMenu(QStringLiteral("&Actions"));
-    action->setObjectName(QStringLiteral("mnuAction"));
-    add(action, "mnuMode", QStringLiteral("&Change Mode"), [this] { ModeClick(session_); });
-    add(action, "mnuRunn", QStringLiteral("&Run/Open in 9X"), [this] { RunOrOpen(session_); });
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, "mnuAbout", QStringLiteral("&About"), nullptr);
+void FrameWindow::BuildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolbar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->toggleViewAction()->setVisible(false);
+    for (const ToolbarPosition& position : ToolbarPositions()) {
+        QAction* action = nullptr;
+        if (position.separator) {
+            action = toolbar_->addSeparator();
+        } else {
+            const QString name = QString::fromLatin1(position.icon);
+            const QString fallback = QStringLiteral(":/ui/toolbar/%1.png").arg(name);
+            const QIcon icon =
+                QIcon::fromTheme(name, QFile::exists(fallback) ? QIcon(fallback) : QIcon());
+            // Without an icon the button shows its text.
+            action = toolbar_->addAction(icon, QString::fromLatin1(position.text));
+            action->setToolTip(QString::fromLatin1(position.tooltip));
+            const Command command = position.command;
+            connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        }
+        action->setObjectName(QStringLiteral("tbPosition%1").arg(position.number));
+        toolbarActions_.push_back(action);
+        if (QWidget* widget = toolbar_->widgetForAction(action)) {
+            widget->setAccessibleName(position.separator ? QStringLiteral("Separator")
+                                                         : QString::fromLatin1(position.text));
+            widget->setAccessibleDescription(QString::fromLatin1(position.tooltip));
+        }
+    }
+    toolbar_->setMouseTracking(true);
+    toolbar_->installEventFilter(this);
+    for (QWidget* child : toolbar_->findChildren<QWidget*>()) {
+        child->setMouseTracking(true);
+        child->installEventFilter(this);
+    }
 }
 
 void FrameWindow::BuildStatusBar() {
@@ -85,10 +122,15 @@ void FrameWindow::BuildStatusBar() {
     for (int i = 0; i < 6; ++i) {
         panels_[i] = new QLabel(bar);
         panels_[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i + 1));
+        panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The name a screen reader reads is the text; the description says which panel.
+        panels_[i]->setAccessibleDescription(QStringLiteral("Status panel %1").arg(i + 1));
         bar->addWidget(panels_[i], stretch[i]);
     }
     singleText_ = new QLabel(bar);
     singleText_->setObjectName(QStringLiteral("sbSimpleText"));
+    singleText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    singleText_->setAccessibleDescription(QStringLiteral("Status text"));
     bar->addWidget(singleText_, 1);
 }
 
@@ -97,15 +139,94 @@ void FrameWindow::Dispatch(const std::function<void()>& command) {
     Render();
 }
 
+void FrameWindow::RunCommand(Command command) {
+    switch (command) {
+        case Command::New:
+            return Dispatch([this] { NewProfile(session_); });
+        case Command::Run:
+            return Dispatch([this] { RunOrOpen(session_); });
+        case Command::RunDos:
+            return Dispatch([this] { RunDos(session_); });
+        case Command::Open9X:
+            return Dispatch([this] { OpenIn9X(session_); });
+        case Command::Close9X:
+            return Dispatch([this] { Close9X(session_); });
+        case Command::ChangeMode:
+            return Dispatch([this] { ModeClick(session_); });
+        case Command::ProgramLocations:
+            return Dispatch([this] { ProgramLocationsCommand(session_); });
+        case Command::Options:
+            return Dispatch([this] { OptionsCommand(session_); });
+        case Command::Exit:
+            close();
+            return;
+        // Commands whose dialogs are wired here as they arrive.
+        case Command::Open:
+            return;
+        case Command::SaveAs:
+            return;
+        case Command::QuickSave:
+            return;
+        case Command::ChooseProgram:
+            return;
+        case Command::Validate:
+            return;
+        case Command::QuickSet:
+            return;
+        case Command::Diagonals:
+            return;
+        case Command::ShiftsPad1:
+            return;
+        case Command::ShiftsShownPad:
+            return;
+        case Command::AboutModal:
+            return;
+        case Command::AboutModeless:
+            return;
+        case Command::SelectKey:
+            return;
+    }
+}
+
 void FrameWindow::Render() {
     const auto& status = session_.editor.status;
     for (int i = 0; i < 6; ++i) {
-        panels_[i]->setText(QString::fromStdString(status.panelText[i]));
+        const QString text = QString::fromStdString(status.panelText[i]);
+        if (panels_[i]->text() != text) panels_[i]->setText(text);
         panels_[i]->setVisible(status.panels);
     }
-    singleText_->setText(QString::fromStdString(status.text));
+    const QString text = QString::fromStdString(status.text);
+    if (singleText_->text() != text) singleText_->setText(text);
     singleText_->setVisible(!status.panels);
     editor_->Render();
+}
+
+bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == background_) {
+            Dispatch([this] { ShowDefaultHelp(session_.editor.status); });
+            return true;
+        }
+        if (widget && (widget == toolbar_ || toolbar_->isAncestorOf(widget))) {
+            HoverToolbar(widget->mapTo(toolbar_, pos));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrameWindow::HoverToolbar(const QPoint& toolbarPos) {
+    std::vector<Extent> extents;
+    for (QAction* action : toolbarActions_) {
+        const QWidget* widget = toolbar_->widgetForAction(action);
+        // A position without a visible widget holds no point.
+        extents.push_back(widget && widget->isVisible() ? Extent{widget->x(), widget->width()}
+                                                        : Extent{0, -1});
+    }
+    const std::string text = ToolbarHoverText(extents, toolbarPos.x());
+    Dispatch([this, text] { ShowHelpText(session_.editor.status, text); });
 }
 
 void FrameWindow::PlaceEditor() {
@@ -119,6 +240,11 @@ void FrameWindow::PlaceEditor() {
 void FrameWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     PlaceEditor();
+}
+
+void FrameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) Minimized();
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

@@ -2,11 +2,14 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "editorlogic/Command.h"
 #include "platform/UserInterface.h"
 
+class QAction;
 class QLabel;
-class QMenu;
+class QToolBar;
 
 namespace zandrel {
 
@@ -23,8 +26,13 @@ class FrameWindow : public QMainWindow, public UserInterface {
     EditorWindow* editor() const { return editor_; }
     // Runs a command of the logic, then shows the resulting state.
     void Dispatch(const std::function<void()>& command);
+    // The one place where menu items, toolbar positions, quick buttons, editor
+    // buttons and hot spots reach their commands.
+    void RunCommand(Command command);
     // Shows the session's state in the frame and the editor.
     void Render();
+    // The toolbar action of position 1..16 (separators included).
+    QAction* ToolbarAction(int number) const { return toolbarActions_.at(number - 1); }
 
     // UserInterface
     void ProcessEvents() override;
@@ -40,15 +48,25 @@ class FrameWindow : public QMainWindow, public UserInterface {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
+    void BuildToolbar();
     void BuildStatusBar();
     void PlaceEditor();
+    void HoverToolbar(const QPoint& toolbarPos);
+    // Minimising: the notification-area work hides the frame here when the
+    // setting "Min2Tray" is "True".
+    void Minimized() {}
 
     Session& session_;
     EditorWindow* editor_ = nullptr;
+    QWidget* background_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::vector<QAction*> toolbarActions_;
     std::array<QLabel*, 6> panels_{};
     QLabel* singleText_ = nullptr;
     bool hiddenByCommand_ = false;

@@ -185,9 +185,13 @@ void LoadPadSkins(Session& session) {
     const Pad pad = ShownPad(editor);
     const std::string skins = session.ProgramFile("Skins") + kPathSeparator;
     std::string path = ShortPathOf(skins + session.settings.Read(SkinKey(pad)));
-    // A missing skin falls back to the pad's own default picture.
-    if (!FileExists(path)) path = skins + (pad == Pad::Side ? "SideGrey.gif" : "SnesGrey.gif");
-    editor.skinPath = FileExists(path) ? path : "";
+    // A missing skin falls back to the pad's own default picture, and so does
+    // one that the window cannot decode; without either the window stays black.
+    std::string fallback = skins + (pad == Pad::Side ? "SideGrey.gif" : "SnesGrey.gif");
+    if (!FileExists(fallback)) fallback.clear();
+    if (!FileExists(path)) path = fallback;
+    editor.skinPath = path;
+    editor.skinFallbackPath = fallback == path ? "" : fallback;
 }
 
 void LoadPadFontColors(Session& session) {

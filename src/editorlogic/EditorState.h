@@ -62,9 +62,11 @@ struct EditorState {
     std::vector<std::string> profileList;
     int profileSelected = -1;
 
-    // Background picture (full path, "" for none) and the colour of the six
-    // labels that follow the pad (0x00BBGGRR; nothing keeps the default).
+    // Background picture (full path, "" for none), the pad's default picture
+    // for when skinPath cannot be decoded ("" for none), and the colour of the
+    // six labels that follow the pad (0x00BBGGRR; nothing keeps the default).
     std::string skinPath;
+    std::string skinFallbackPath;
     std::optional<std::uint32_t> labelColor;
 
     StatusBarState status;

@@ -1,0 +1,21 @@
+#pragma once
+#include <span>
+
+#include "editorlogic/Command.h"
+
+namespace zandrel {
+
+// One entry of the editor's menus, in menu-bar order. An entry with a menu
+// name starts a new menu; a separator has caption "-" and no command.
+struct MenuEntry {
+    const char* menuName;  // "mnuFile" on the first entry of a menu, else nullptr
+    const char* menuCaption;
+    const char* name;
+    const char* caption;
+    bool separator;
+    Command command;
+};
+
+std::span<const MenuEntry> EditorMenus();
+
+}  // namespace zandrel

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "editorlogic/Command.h"
+#include "editorlogic/EditorState.h"
+#include "profile/SlotNames.h"
+
+namespace zandrel {
+
+// The command of a quick button's caption, compared exactly (letter case
+// included); nothing for any other caption.
+std::optional<Command> QuickButtonCommand(std::string_view caption);
+// The tooltip a quick button takes on mouse-over for its caption; nullptr
+// for any other caption (the tooltip stays).
+const char* QuickButtonHoverTooltip(std::string_view caption);
+
+// Mouse over quick button `index` (0..3): its tooltip follows its caption and
+// the status bar shows that tooltip as a single text.
+void HoverQuickButton(EditorState& editor, int index);
+
+// The pad whose shift keys "Set Shifts" edits: the pad the editor shows, told
+// by the disabled selector buttons.
+Pad ShiftsPadShown(const EditorState& editor);
+
+}  // namespace zandrel
