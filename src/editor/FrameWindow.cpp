@@ -17,6 +17,8 @@
 #include "editorlogic/MenuBar.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
+#include "keys/Validator.h"
+#include "profile/FileCommands.h"
 #include "profile/ProfileList.h"
 #include "profile/Session.h"
 #include "runner/Runner.h"
@@ -162,15 +164,15 @@ void FrameWindow::RunCommand(Command command) {
             return;
         // Commands whose dialogs are wired here as they arrive.
         case Command::Open:
-            return;
+            return Dispatch([this] { OpenCommand(session_); });
         case Command::SaveAs:
-            return;
+            return Dispatch([this] { SaveAsCommand(session_); });
         case Command::QuickSave:
-            return;
+            return Dispatch([this] { QuickSaveCommand(session_); });
         case Command::ChooseProgram:
-            return;
+            return Dispatch([this] { ChooseProgramCommand(session_); });
         case Command::Validate:
-            return;
+            return Dispatch([this] { ValidateCommand(session_); });
         case Command::QuickSet:
             return;
         case Command::Diagonals:
