@@ -1,6 +1,7 @@
 #include "editorlogic/QuickSetModel.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "keys/DialogCapture.h"
 #include "keys/KeyNames.h"
@@ -206,6 +207,7 @@ void QuickSetModel::SetCaret(int row, int caret, int selStart, int selLength) {
 const std::string& QuickSetModel::Copy(Pad pad, std::string_view button) const {
     const auto buttons = PadButtons(pad);
     const auto found = std::find(buttons.begin(), buttons.end(), button);
+    if (found == buttons.end()) throw std::invalid_argument("no button " + std::string(button));
     return copies_[PadIndex(pad)][found - buttons.begin()];
 }
 
