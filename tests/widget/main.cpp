@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The pictures live in the static zandrel_gui library.
+    Q_INIT_RESOURCE(zandrel_ui);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,245 @@
+#include "dialogs/QuickSetDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/DialogLook.h"
+#include "dialogs/EditDialogs.h"
+#include "dialogs/PadButton.h"
+#include "keys/KeyNames.h"
+#include "platform/linux/QtKeyCodes.h"
+#include "profile/Session.h"
+
+namespace zandrel {
+namespace {
+
+// Places inside the window, in pixels.
+constexpr int kRowTop = 52, kRowStep = 16;
+
+QString Name(const char* prefix, std::string_view row) {
+    return QString::fromLatin1(prefix) + QString::fromLatin1(row.data(), row.size());
+}
+
+}  // namespace
+
+QuickSetDialog::QuickSetDialog(Session& session, QWidget* parent)
+    : QDialog(parent), model_(session) {
+    setObjectName(QStringLiteral("frmQuickSet"));
+    setWindowTitle(QStringLiteral("QuickSet"));
+    setModal(true);
+    MakeFixedDialog(this, 251, 350);
+    BuildPadButtons();
+    BuildRows();
+    BuildCommandButtons();
+    ApplyDialogLook(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        // Clicks give the focus; Tab never moves it.
+        if (child->focusPolicy() != Qt::NoFocus) child->setFocusPolicy(Qt::ClickFocus);
+        child->installEventFilter(this);
+    }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FocusChanged(now); });
+
+    model_.Open();
+    // The fill order starts at Up: the dialog opens ready for the first key.
+    model_.SetFocus(kRowUp);
+    Render();
+    CentreOnScreen(this);
+}
+
+void QuickSetDialog::BuildPadButtons() {
+    auto make = [this](const char* name, const char* picture, const char* text, const char* tip,
+                       QRect place) {
+        auto* button = new PadButton(QString::fromLatin1(picture), QString::fromLatin1(text), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromLatin1(tip));
+        button->setGeometry(place);
+        return button;
+    };
+    cmdSNES_ = make("cmdSNES", ":/ui/snes_kind.png", "SNES", "Click here to select SNES Mode",
+                    {0, 0, 54, 27});
+    cmdSW_ = make("cmdSW", ":/ui/sidewinder_kind.png", "SideWinder",
+                  "Click here to select SideWinder Mode", {53, 0, 85, 27});
+    cmdSNES2_ = make("cmdSNES2", ":/ui/snes_pad1.png", "1", "Click here to select SNES Pad 1 Mode",
+                     {0, 27, 21, 21});
+    cmdSNES1_ = make("cmdSNES1", ":/ui/snes_pad2.png", "2", "Click here to select SNES Pad 2 Mode",
+                     {20, 27, 21, 21});
+    connect(cmdSNES_, &QPushButton::clicked, this,
+            [this] { Do([this] { model_.ClickSnesKind(); }); });
+    connect(cmdSW_, &QPushButton::clicked, this,
+            [this] { Do([this] { model_.ClickSideWinder(); }); });
+    connect(cmdSNES2_, &QPushButton::clicked, this,
+            [this] { Do([this] { model_.ClickSnesPad1(); }); });
+    connect(cmdSNES1_, &QPushButton::clicked, this,
+            [this] { Do([this] { model_.ClickSnesPad2(); }); });
+
+    chkTabMode_ = new QCheckBox(QStringLiteral("TAB Mode(Press Tab for Next)"), this);
+    chkTabMode_->setObjectName(QStringLiteral("chkTabMode"));
+    chkTabMode_->setGeometry(68, 32, 169, 17);
+    ApplyCheckBoxLook(chkTabMode_);
+    // The text fits beside the box (about 18 pixels) in a font as wide as the original's.
+    chkTabMode_->setFont(FittingFont(DialogFont(true), chkTabMode_->text(), 169 - 20));
+    connect(chkTabMode_, &QCheckBox::clicked, this,
+            [this](bool ticked) { Do([this, ticked] { model_.ClickTabMode(ticked); }); });
+}
+
+void QuickSetDialog::BuildRows() {
+    for (int row = 0; row < kQuickSetRows; ++row) {
+        const std::string_view name = kQuickSetRowNames[row];
+        const int top = kRowTop + kRowStep * row;
+        labels_[row] = new QLabel(Name("", name) + QLatin1Char(':'), this);
+        labels_[row]->setObjectName(Name("lbl", name));
+        labels_[row]->setGeometry(8, top, 49, 13);
+
+        fields_[row] = new QLineEdit(this);
+        fields_[row]->setObjectName(Name("txt", name));
+        fields_[row]->setReadOnly(true);
+        fields_[row]->setGeometry(60, top, 121, row == kRowR ? 17 : 19);
+
+        clears_[row] = new QPushButton(QStringLiteral("Clear"), this);
+        clears_[row]->setObjectName(QStringLiteral("cmdClear%1").arg(row));
+        clears_[row]->setGeometry(180, top, 61, 17);
+        clears_[row]->setAutoDefault(false);
+        connect(clears_[row], &QPushButton::clicked, this,
+                [this, row] { Do([this, row] { model_.ClickClear(row); }); });
+    }
+}
+
+void QuickSetDialog::BuildCommandButtons() {
+    cmdOkay_ = new QPushButton(QStringLiteral("Okay"), this);
+    cmdOkay_->setObjectName(QStringLiteral("cmdOkay"));
+    cmdOkay_->setGeometry(4, 308, 81, 33);
+    connect(cmdOkay_, &QPushButton::clicked, this, [this] {
+        model_.Okay();
+        accept();
+    });
+
+    auto* clearAll = new QPushButton(QStringLiteral("Clear All"), this);
+    clearAll->setObjectName(QStringLiteral("cmdClearAll"));
+    clearAll->setGeometry(92, 304, 65, 25);
+    clearAll->setAutoDefault(false);
+    connect(clearAll, &QPushButton::clicked, this,
+            [this] { Do([this] { model_.ClickClearAll(); }); });
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setGeometry(164, 308, 81, 33);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+template <typename Step>
+void QuickSetDialog::Do(Step step) {
+    step();
+    Render();
+}
+
+void QuickSetDialog::Render() {
+    cmdSNES_->setEnabled(model_.cmdSNESEnabled());
+    cmdSW_->setEnabled(model_.cmdSWEnabled());
+    cmdSNES2_->setEnabled(model_.cmdSNES2Enabled());
+    cmdSNES1_->setEnabled(model_.cmdSNES1Enabled());
+    cmdSNES2_->setVisible(model_.snesPadButtonsVisible());
+    cmdSNES1_->setVisible(model_.snesPadButtonsVisible());
+    chkTabMode_->setChecked(model_.tabMode());
+
+    for (int row = 0; row < kQuickSetRows; ++row) {
+        const bool enabled = model_.RowEnabled(row);
+        labels_[row]->setEnabled(enabled);
+        fields_[row]->setEnabled(enabled);
+        clears_[row]->setEnabled(enabled);
+        const EditText& field = model_.fields()[row];
+        if (field == shown_[row]) continue;
+        shown_[row] = field;
+        fields_[row]->setText(QString::fromStdString(field.text));
+        if (field.selLength > 0)
+            fields_[row]->setSelection(field.selStart, field.selLength);
+        else
+            fields_[row]->setCursorPosition(field.caret);
+    }
+
+    QWidget* focus = nullptr;
+    if (model_.focus() == kFocusOkay)
+        focus = cmdOkay_;
+    else if (model_.focus() >= 0)
+        focus = fields_[model_.focus()];
+    if (focus && focus->isEnabled() && QApplication::focusWidget() != focus)
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+void QuickSetDialog::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (!visible) return;
+    // Showing a dialog focuses its field as Tab would, selecting the whole
+    // text: the fields show the model's carets again instead.
+    shown_ = {};
+    Render();
+}
+
+void QuickSetDialog::FocusChanged(QWidget* now) {
+    if (!now || now->window() != this) return;
+    if (now == cmdOkay_) {
+        model_.SetFocus(kFocusOkay);
+        return;
+    }
+    for (int row = 0; row < kQuickSetRows; ++row) {
+        if (now == fields_[row]) {
+            model_.SetFocus(row);
+            return;
+        }
+    }
+    model_.SetFocus(kFocusElsewhere);
+}
+
+bool QuickSetDialog::focusNextPrevChild(bool) {
+    return false;
+}
+
+bool QuickSetDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A held key: X11 repeats press and release; the capture takes the first only.
+    if (key->isAutoRepeat()) return true;
+    if (key->type() == QEvent::KeyPress) keysDown_.insert(WindowsKeyOf(*key).keyCode);
+    if (watched == cmdOkay_) return OkayKeyEvent(key);
+    for (int row = 0; row < kQuickSetRows; ++row)
+        if (watched == fields_[row]) return FieldKeyEvent(row, key);
+    return QDialog::eventFilter(watched, event);
+}
+
+bool QuickSetDialog::FieldKeyEvent(int row, QKeyEvent* event) {
+    const WindowsKey key = WindowsKeyOf(*event);
+    QLineEdit* field = fields_[row];
+    model_.SetCaret(row, field->cursorPosition(), field->selectionStart(),
+                    static_cast<int>(field->selectedText().size()));
+    if (event->type() == QEvent::KeyPress) {
+        model_.FieldKeyDown(row, key.keyCode);
+    } else if (keysDown_.contains(key.keyCode)) {
+        model_.FieldKeyUp(row, key.keyCode, key.shiftMask);
+    }
+    // The caret the user placed counts as shown.
+    shown_[row] = {field->text().toStdString(), field->cursorPosition(), field->selectionStart(),
+                   static_cast<int>(field->selectedText().size())};
+    if (shown_[row].selLength == 0) shown_[row].selStart = shown_[row].caret;
+    Render();
+    return true;  // the field itself never edits
+}
+
+bool QuickSetDialog::OkayKeyEvent(QKeyEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (!model_.OkayKeyDown(WindowsKeyOf(*event).keyCode)) return false;  // the button's own keys
+    Render();
+    return true;
+}
+
+void ShowQuickSetDialog(Session& session, QWidget* parent) {
+    QuickSetDialog dialog(session, parent);
+    dialog.exec();
+}
+
+}  // namespace zandrel

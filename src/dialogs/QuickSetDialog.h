@@ -1,0 +1,64 @@
+#pragma once
+#include <QDialog>
+#include <QSet>
+#include <array>
+
+#include "editorlogic/QuickSetModel.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zandrel {
+
+class Session;
+class PadButton;
+
+// frmQuickSet, "QuickSet": a view over QuickSetModel. The fields are
+// read-only text boxes whose key events go to the model; no control takes
+// part in Tab focus traversal, so Tab reaches the field or the Okay button.
+class QuickSetDialog : public QDialog {
+    Q_OBJECT
+  public:
+    QuickSetDialog(Session& session, QWidget* parent);
+
+    const QuickSetModel& model() const { return model_; }
+
+    void setVisible(bool visible) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    void BuildPadButtons();
+    void BuildRows();
+    void BuildCommandButtons();
+    // Runs a model step, then shows the model again.
+    template <typename Step>
+    void Do(Step step);
+    void Render();
+    bool FieldKeyEvent(int row, QKeyEvent* event);
+    bool OkayKeyEvent(QKeyEvent* event);
+    void FocusChanged(QWidget* now);
+
+    QuickSetModel model_;
+    PadButton* cmdSNES_ = nullptr;
+    PadButton* cmdSW_ = nullptr;
+    PadButton* cmdSNES2_ = nullptr;
+    PadButton* cmdSNES1_ = nullptr;
+    QCheckBox* chkTabMode_ = nullptr;
+    std::array<QLabel*, kQuickSetRows> labels_{};
+    std::array<QLineEdit*, kQuickSetRows> fields_{};
+    std::array<QPushButton*, kQuickSetRows> clears_{};
+    QPushButton* cmdOkay_ = nullptr;
+    // What each field showed last, so that only a field the model changed
+    // gets its text and caret set (a caret the user placed stays).
+    std::array<EditText, kQuickSetRows> shown_{};
+    // Keys that went down while the dialog was open: the release of a key
+    // pressed before it opened (the menu key that opened it) is not captured.
+    QSet<int> keysDown_;
+};
+
+}  // namespace zandrel
