@@ -10,6 +10,7 @@
 #include "editor/EditorWindow.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
+#include "options/OptionsWindows.h"
 #include "profile/ProfileList.h"
 #include "profile/Session.h"
 #include "runner/Runner.h"
@@ -159,8 +160,13 @@ void FrameWindow::FocusEditor() {
 
 void FrameWindow::AddTrayIcon() {}
 void FrameWindow::RemoveTrayIcon() {}
-void FrameWindow::ShowOptionsDialog() {}
-void FrameWindow::ShowAbuseWindow() {}
+void FrameWindow::ShowOptionsDialog() {
+    zandrel::ShowOptionsDialog(session_, this);
+}
+
+void FrameWindow::ShowAbuseWindow() {
+    zandrel::ShowAbuseWindow(session_, this);
+}
 
 void FrameWindow::ShowEditor() {
     Render();
