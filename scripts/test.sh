@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zandrel and runs the whole test suite:
-# unit, widget and end-to-end tests (the latter on virtual X servers).
+#  1. the unit and widget tests again in an AddressSanitizer/UndefinedBehaviorSanitizer
+#     build, where leaks fail too;
+#  2. a short bounded run of every fuzzer (scripts/fuzz.sh runs them for longer);
+#  3. all tests of the program itself: unit, widget and end-to-end (virtual X servers).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
+jobs=$(nproc)
+
+echo "== Sanitizer build: unit and widget tests"
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON \
+  -DZANDREL_BENCHMARKS=OFF >/dev/null
+cmake --build "$root/build-asan" -j "$jobs" --target unit_tests widget_tests
+(cd "$root/build-asan" &&
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+  LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure -j "$jobs" -L 'unit|widget')
+
+echo "== Fuzzers: a short run of each"
+"$root/scripts/fuzz.sh"
+
+echo "== Program build: unit, widget and end-to-end tests"
+"$root/scripts/build.sh"
 cd "$root/build"
-ctest --output-on-failure -j 2 --timeout 900
+ctest --output-on-failure -j "$jobs" --timeout 900

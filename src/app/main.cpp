@@ -7,10 +7,13 @@
 #include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/X11WindowSystem.h"
 #include "profile/Session.h"
+#include "startup/ProgramFolder.h"
 #include "startup/Startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The resources live in the static zandrel_gui library, so they must be registered by hand.
+    Q_INIT_RESOURCE(zandrel_ui);
     QApplication::setApplicationName(QStringLiteral("Zandrel"));
     QApplication::setOrganizationName(QStringLiteral("Zandrel"));
 
@@ -18,8 +21,11 @@ int main(int argc, char* argv[]) {
     zandrel::QtPrompts prompts;
     zandrel::QtProcesses processes;
     zandrel::X11WindowSystem windows;
-    zandrel::Session session({settings, prompts, processes, windows},
-                             QDir::cleanPath(QApplication::applicationDirPath()).toStdString());
+    const std::string executableFolder =
+        QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
+    zandrel::Session session(
+        {settings, prompts, processes, windows},
+        zandrel::ChooseProgramFolder(executableFolder, zandrel::UserDataHome()));
     for (int i = 1; i < argc; ++i) session.arguments.emplace_back(argv[i]);
 
     zandrel::FrameWindow frame(session);

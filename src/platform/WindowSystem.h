@@ -21,6 +21,9 @@ class WindowSystem {
     // hidden=true withdraws the window.
     virtual bool ReadPlacement(WindowId window) = 0;
     virtual bool WriteHiddenPlacement(WindowId window) = 0;
+    // Gives the window the focus: a program is started to have it, which a
+    // desktop may not grant by itself. No result.
+    virtual void Activate(WindowId window) = 0;
     // Asks the window to close, as its close button would. No result.
     virtual void PostClose(WindowId window) = 0;
     // Sends a key string ("^e", "%h", "a", "{left}") to the focused window.

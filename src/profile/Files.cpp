@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -35,7 +36,16 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::string WriteWholeFile(const std::string& path, const std::string& bytes) {
+std::string WriteWholeFile(const std::string& target, const std::string& bytes) {
+    // A symbolic link stays a link: the file it points to is the one replaced.
+    std::string path = target;
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(target.c_str(), nullptr)) {
+            path = resolved;
+            std::free(resolved);
+        }
+    }
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string temp =
@@ -60,7 +70,6 @@ std::string WriteWholeFile(const std::string& path, const std::string& bytes) {
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) error = ErrnoText("Cannot write", path);
     if (::close(fd) != 0 && error.empty()) error = ErrnoText("Cannot write", path);
     if (error.empty() && ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
-        errno = EACCES;
         error = ErrnoText("Cannot replace", path);
     }
     if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0)

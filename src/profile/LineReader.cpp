@@ -1,5 +1,7 @@
 #include "profile/LineReader.h"
 
+#include <sys/stat.h>
+
 namespace zandrel {
 
 LineReader::LineReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
@@ -22,6 +24,12 @@ int LineReader::Get() {
     const int c = Peek();
     if (c != EOF) ++pos_;
     return c;
+}
+
+long long LineReader::Size() const {
+    struct stat info {};
+    if (!file_ || ::fstat(::fileno(file_), &info) != 0) return -1;
+    return static_cast<long long>(info.st_size);
 }
 
 bool LineReader::HasLine() {

@@ -15,6 +15,8 @@ class LineReader {
     LineReader& operator=(const LineReader&) = delete;
 
     bool IsOpen() const { return file_ != nullptr; }
+    // The file's size in bytes (-1 when unknown).
+    long long Size() const;
     // True when another line can be read.
     bool HasLine();
     // The next line without its ending; "" at the end of the file.

@@ -124,6 +124,12 @@ void ReadPadSection(Profile& profile, Pad pad, LineReader& reader, Line& current
 bool LoadSettings(Session& session, const std::string& path) {
     LineReader reader(path);
     if (!reader.IsOpen()) return false;
+    if (reader.Size() > kMaxProfileBytes) {
+        session.prompts.Message(
+            "The file " + path +
+            " is too large to be a profile (larger than 1 MB). It was not read.");
+        return false;
+    }
     Profile& profile = session.profile;
 
     for (Pad pad : kPads)

@@ -1,4 +1,5 @@
 #pragma once
+#include "runner/WindowWalk.h"
 
 namespace zandrel {
 
@@ -7,7 +8,7 @@ class Session;
 // Runs the profile through SNESKey for DOS ("Run Program").
 void RunDos(Session& session);
 // Opens the profile in SNESKey9X and drives its window ("Open in SNESKey 9X").
-void OpenIn9X(Session& session);
+void OpenIn9X(Session& session, const WindowWait& wait = WindowWait{});
 // RunDos when the setting Mode is "Dos", OpenIn9X otherwise.
 void RunOrOpen(Session& session);
 // "Close SNESKey 9X": asks the SNESKey9X that Zandrel opened to close.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class FakeProcesses : public Processes {
     StartResult Start(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingDirectory, WindowStyle style) override {
         started.push_back({program, arguments, workingDirectory, style});
+        if (onStart) onStart();
         if (nextTaskId == 0) return {0, failure};
         return {nextTaskId, ""};
     }
@@ -30,6 +32,7 @@ class FakeProcesses : public Processes {
     std::vector<std::string> opened;
     std::int64_t nextTaskId = 4242;
     std::string failure = "Cannot start";
+    std::function<void()> onStart;  // runs at each start, after it was recorded
 };
 
 }  // namespace zandrel::test

@@ -28,6 +28,7 @@ class FakeWindowSystem : public WindowSystem {
         log.push_back("hide " + std::to_string(window));
         return titles.count(window) != 0;
     }
+    void Activate(WindowId window) override { log.push_back("activate " + std::to_string(window)); }
     void PostClose(WindowId window) override { log.push_back("close " + std::to_string(window)); }
     void SendKeys(const std::string& keys) override { log.push_back("keys " + keys); }
 

@@ -10,7 +10,10 @@ namespace zandrel::test {
 // Records what the logic asked of the windows.
 class RecordingUi : public UserInterface {
   public:
-    void ProcessEvents() override { calls.push_back("ProcessEvents"); }
+    void ProcessEvents() override {
+        calls.push_back("ProcessEvents");
+        if (onProcessEvents) onProcessEvents();
+    }
     void HideFrame() override { calls.push_back("HideFrame"); }
     void ShowFrameMaximized() override { calls.push_back("ShowFrameMaximized"); }
     void CloseFrame() override {
@@ -35,6 +38,7 @@ class RecordingUi : public UserInterface {
 
     std::vector<std::string> calls;
     std::function<void()> onClose;
+    std::function<void()> onProcessEvents;
     std::function<void()> onOptions;
 };
 

@@ -80,6 +80,22 @@ class StartupTest(unittest.TestCase):
         self.assertEqual(settings["Mode"], "9X")
         self.assertEqual(zandrel.alerts(), [])
 
+    def test_a_garbled_or_unreadable_settings_file_leaves_zandrel_running(self):
+        for kind in ("garbled", "unreadable"):
+            zandrel = Zandrel(desktop)
+            self.addCleanup(zandrel.cleanup)
+            if kind == "garbled":
+                with open(zandrel.settings_file, "wb") as out:
+                    out.write(b"\x00\xff[[Startup\n=\n\x01\x02Mode")
+            else:
+                os.mkdir(zandrel.settings_file)  # a folder where the file should be
+            zandrel.start()
+            # It runs on its defaults: the first start opens its dialog or shows the frame.
+            shown = wait_for(lambda: desktop.windows_named("^(Zandrel|Options)$"), 15)
+            self.assertTrue(shown, kind)
+            self.assertTrue(zandrel.running(), kind)
+            zandrel.stop()
+
 
 if __name__ == "__main__":
     unittest.main()

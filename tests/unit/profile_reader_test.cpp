@@ -172,6 +172,20 @@ TEST_F(ReaderTest, AMissingFileChangesNothing) {
     EXPECT_FALSE(t.settings.Has("LastLoad"));
 }
 
+TEST_F(ReaderTest, AFileLargerThanAProfileIsRefusedWithAMessage) {
+    profile().SetButton(Pad::Snes1, "A", "keep");
+    std::string big = "[SNES]\r\nA = x\r\n";
+    big.resize(kMaxProfileBytes + 1, 'z');
+    EXPECT_FALSE(Read("big.ini", big));
+    EXPECT_EQ(profile().Button(Pad::Snes1, "A"), "keep");
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_NE(t.prompts.messages[0].find("too large to be a profile"), std::string::npos);
+    // Exactly at the limit it is read.
+    big.resize(kMaxProfileBytes);
+    EXPECT_TRUE(Read("limit.ini", big));
+    EXPECT_EQ(profile().Button(Pad::Snes1, "A"), "x");
+}
+
 TEST_F(ReaderTest, BinaryGarbageIsReadWithoutHarm) {
     std::string garbage;
     for (int i = 0; i < 100000; ++i) garbage.push_back(static_cast<char>((i * 7919) % 256));

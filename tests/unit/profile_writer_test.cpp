@@ -298,12 +298,20 @@ TEST_F(WriterTest, WriteIntoAMissingFolderFailsWithItsReason) {
     EXPECT_TRUE(FolderEntries().empty());
 }
 
-TEST_F(WriterTest, ReplacingKeepsTheFilePermissions) {
+TEST_F(WriterTest, ReplacingKeepsPermissionsAndLinks) {
     t.folder.Write("p.ski", "old");
     std::filesystem::permissions(File("p.ski"), std::filesystem::perms(0640));
     ASSERT_TRUE(SaveSet(t.session, File("p.ski")));
     EXPECT_EQ(std::filesystem::status(File("p.ski")).permissions(), std::filesystem::perms(0640));
     EXPECT_NE(t.folder.Read("p.ski"), "old");
+
+    // A profile reached through a symbolic link is replaced where it lives.
+    test::TempFolder other;
+    other.Write("real.ski", "old");
+    std::filesystem::create_symlink(other.File("real.ski"), File("link.ski"));
+    ASSERT_TRUE(SaveSet(t.session, File("link.ski")));
+    EXPECT_TRUE(std::filesystem::is_symlink(File("link.ski")));
+    EXPECT_EQ(other.Read("real.ski"), t.folder.Read("p.ski"));
 }
 
 }  // namespace

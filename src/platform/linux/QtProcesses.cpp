@@ -39,13 +39,14 @@ StartResult QtProcesses::Start(const std::string& program,
     QStringList args;
     for (const auto& argument : arguments) args << QString::fromStdString(argument);
 
-    if (IsWindowsProgramName(executable) && QFileInfo(executable).isFile() &&
-        !IsNativeExecutable(executable)) {
-        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (wine.isEmpty())
-            return {0, "\"" + program +
-                           "\" is a Windows or DOS program, and no compatibility layer (wine) "
-                           "is installed to run it."};
+    // A Windows or DOS program goes through wine when it is installed;
+    // otherwise it is executed as it is, which works when the system has a
+    // handler registered for such files (binfmt_misc).
+    const bool foreign = IsWindowsProgramName(executable) && QFileInfo(executable).isFile() &&
+                         !IsNativeExecutable(executable);
+    const QString wine =
+        foreign ? QStandardPaths::findExecutable(QStringLiteral("wine")) : QString();
+    if (!wine.isEmpty()) {
         if (QFileInfo(executable).suffix().toLower() == QLatin1String("bat"))
             args = QStringList{QStringLiteral("cmd"), QStringLiteral("/c"), executable} + args;
         else
@@ -60,8 +61,13 @@ StartResult QtProcesses::Start(const std::string& program,
         process.setWorkingDirectory(QString::fromStdString(workingDirectory));
     qint64 pid = 0;
     if (!process.startDetached(&pid) || pid <= 0) {
-        const QString reason = process.errorString();
-        return {0, "Cannot start \"" + program + "\": " + reason.toStdString()};
+        std::string reason =
+            "Cannot start \"" + program + "\": " + process.errorString().toStdString();
+        if (foreign && wine.isEmpty())
+            reason +=
+                " (a Windows or DOS program needs wine, or another handler for such "
+                "files, to run on Linux)";
+        return {0, reason};
     }
     return {pid, ""};
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
+
 #include "platform/WindowSystem.h"
 
 namespace zandrel {
 
-// Other programs' windows on X11, through Xlib and XTest.
+// Other programs' windows on X11, through Xlib and XTest, on a connection of
+// its own. Without a display everything finds nothing and fails.
 class X11WindowSystem : public WindowSystem {
   public:
     X11WindowSystem();
@@ -14,12 +17,13 @@ class X11WindowSystem : public WindowSystem {
     WindowId FindByTitle(const std::string& title) override;
     bool ReadPlacement(WindowId window) override;
     bool WriteHiddenPlacement(WindowId window) override;
+    void Activate(WindowId window) override;
     void PostClose(WindowId window) override;
     void SendKeys(const std::string& keys) override;
 
   private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace zandrel

@@ -1,0 +1,23 @@
+// Any bytes as a profile file, under any name ending: the read must end
+// without a fault and leave the editor's state consistent.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "FuzzSession.h"
+#include "profile/ProfileReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto& t = zandrel::fuzz::SharedSession();
+    static const char* endings[] = {".ini", ".SKI", ".txt", "x"};
+    const std::string name = t.folder.File(std::string("p") + endings[size % 4]);
+    if (std::FILE* file = std::fopen(name.c_str(), "wb")) {
+        std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+    t.session.shared.CurrentProfilePath = name;
+    zandrel::LoadSettings(t.session, name);
+    const std::string mode = t.settings.Read("Mode");
+    if (!mode.empty() && mode != "Dos" && mode != "9X") __builtin_trap();
+    return 0;
+}

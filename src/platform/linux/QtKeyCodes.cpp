@@ -1,0 +1,201 @@
+#include "platform/linux/QtKeyCodes.h"
+
+#include <array>
+#include <utility>
+
+namespace zandrel {
+namespace {
+
+// X keycodes (evdev code + 8) of the keys whose Windows code is given by
+// their place on the keyboard rather than by the symbol they type.
+constexpr std::array<std::pair<quint32, int>, 29> kPositionalKeys = {{
+    {10, '1'}, {11, '2'}, {12, '3'}, {13, '4'}, {14, '5'},             // top-row digits
+    {15, '6'}, {16, '7'}, {17, '8'}, {18, '9'}, {19, '0'}, {20, 189},  // - _
+    {21, 187},                                                         // = +
+    {34, 219},                                                         // [ {
+    {35, 221},                                                         // ] }
+    {47, 186},                                                         // ; :
+    {48, 222},                                                         // ' "
+    {49, 192},                                                         // ` ~
+    {51, 220},                                                         // \ |
+    {59, 188},                                                         // , <
+    {60, 190},                                                         // . >
+    {61, 191},                                                         // / ?
+    {94, 226},             // the extra key of ISO keyboards
+    {50, 16},  {62, 16},   // Shift (their second level is not Shift)
+    {37, 17},  {105, 17},  // Ctrl
+    {64, 18},  {108, 18},  // Alt (Shift+Alt types Meta)
+    {135, 93},             // Menu
+}};
+
+constexpr quint32 kBreakKeysym = 0xff6b;  // Ctrl+Pause
+
+int KeypadCodeOf(int qtKey) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
+    switch (qtKey) {
+        case Qt::Key_Asterisk:
+            return 106;
+        case Qt::Key_Plus:
+            return 107;
+        case Qt::Key_Minus:
+            return 109;
+        case Qt::Key_Period:
+        case Qt::Key_Comma:
+            return 110;
+        case Qt::Key_Slash:
+            return 111;
+        default:
+            return 0;
+    }
+}
+
+// Keys named by what they type: symbols go back to the US key that types them.
+int CodeOfKey(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 9;
+        case Qt::Key_Clear:
+            return 12;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+            return 18;
+        case Qt::Key_Pause:
+            return 19;
+        case Qt::Key_CapsLock:
+            return 20;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Print:
+        case Qt::Key_SysReq:
+            return 44;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+            return 91;
+        case Qt::Key_Super_R:
+            return 92;
+        case Qt::Key_Menu:
+            return 93;
+        case Qt::Key_NumLock:
+            return 144;
+        case Qt::Key_ScrollLock:
+            return 145;
+        case Qt::Key_Exclam:
+            return '1';
+        case Qt::Key_At:
+            return '2';
+        case Qt::Key_NumberSign:
+            return '3';
+        case Qt::Key_Dollar:
+            return '4';
+        case Qt::Key_Percent:
+            return '5';
+        case Qt::Key_AsciiCircum:
+            return '6';
+        case Qt::Key_Ampersand:
+            return '7';
+        case Qt::Key_Asterisk:
+            return '8';
+        case Qt::Key_ParenLeft:
+            return '9';
+        case Qt::Key_ParenRight:
+            return '0';
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon:
+            return 186;
+        case Qt::Key_Equal:
+        case Qt::Key_Plus:
+            return 187;
+        case Qt::Key_Comma:
+        case Qt::Key_Less:
+            return 188;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore:
+            return 189;
+        case Qt::Key_Period:
+        case Qt::Key_Greater:
+            return 190;
+        case Qt::Key_Slash:
+        case Qt::Key_Question:
+            return 191;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde:
+            return 192;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft:
+            return 219;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar:
+            return 220;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight:
+            return 221;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl:
+            return 222;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int WindowsKeyCodeOf(int qtKey, bool keypad, quint32 nativeScanCode, quint32 nativeVirtualKey) {
+    for (const auto& [keycode, code] : kPositionalKeys)
+        if (keycode == nativeScanCode) return code;
+    if (nativeVirtualKey == kBreakKeysym) return 3;
+    if (keypad) {
+        if (const int code = KeypadCodeOf(qtKey)) return code;
+    }
+    return CodeOfKey(qtKey);
+}
+
+int WindowsShiftMaskOf(Qt::KeyboardModifiers modifiers) {
+    int mask = 0;
+    if (modifiers & Qt::ShiftModifier) mask |= 1;
+    if (modifiers & Qt::ControlModifier) mask |= 2;
+    if (modifiers & Qt::AltModifier) mask |= 4;
+    return mask;
+}
+
+WindowsKey WindowsKeyOf(const QKeyEvent& event) {
+    return {WindowsKeyCodeOf(event.key(), event.modifiers() & Qt::KeypadModifier,
+                             event.nativeScanCode(), event.nativeVirtualKey()),
+            WindowsShiftMaskOf(event.modifiers())};
+}
+
+}  // namespace zandrel

@@ -1,0 +1,160 @@
+#include <exception>
+#include <string>
+
+#include "keys/Validator.h"
+#include "profile/Files.h"
+#include "profile/ProfileWriter.h"
+#include "profile/Session.h"
+#include "profile/Text.h"
+#include "runner/RunSteps.h"
+#include "runner/Runner.h"
+#include "runner/WindowWalk.h"
+#include "startup/SettingsKeys.h"
+
+namespace zandrel {
+namespace {
+
+bool IsTrue(Session& session, const char* key) {
+    return session.settings.Read(key) == "True";
+}
+
+// Hides a window by its placement; every read or write that fails says
+// "error" and the hiding goes on.
+void HideByPlacement(Session& session, WindowId window) {
+    if (!session.windows.ReadPlacement(window)) session.prompts.Message("error");
+    if (!session.windows.WriteHiddenPlacement(window)) session.prompts.Message("error");
+}
+
+// Activate, About, minimise and hide, as the options and switches ask. The
+// keys go to the focused window, which the start gave to SNESKey9X.
+void DriveSnesKey9X(Session& session, const WindowWait& wait) {
+    const auto& flags = session.shared.flags;
+    auto& windows = session.windows;
+
+    session.ui().ProcessEvents();
+    if (IsTrue(session, keys::Activate) || (flags.AutoActivate9X && flags.AutoRun))
+        windows.SendKeys("^e");
+
+    session.ui().ProcessEvents();
+    const bool aboutAsked =
+        IsTrue(session, keys::ClickOpen) || (flags.AutoClickAbout9X && flags.AutoActivate9X);
+    if (aboutAsked) {
+        windows.SendKeys("%h");
+        windows.SendKeys("a");
+    }
+
+    session.ui().ProcessEvents();
+    if (IsTrue(session, keys::Minimize) || (flags.AutoMinimize9X && flags.AutoActivate9X)) {
+        windows.SendKeys("%f");
+        windows.SendKeys("{left}");
+        windows.SendKeys("n");
+    }
+
+    session.ui().ProcessEvents();
+    if (IsTrue(session, keys::Hide) || (flags.AutoHide9X && flags.AutoActivate9X)) {
+        HideByPlacement(session, session.shared.SNESKey9XWindow);
+        // The About window opens once SNESKey9X has handled the keys: give it
+        // a moment when they were sent.
+        const auto limit = aboutAsked ? wait.aboutWindow : std::chrono::milliseconds(0);
+        HideByPlacement(session, FindAboutWindow(session, limit, wait.pause));
+    }
+}
+
+void StartAutoRunProgram(Session& session) {
+    auto& profile = session.profile;
+    profile.SetProgName(RemoveSpaces(profile.ProgName()));
+    const std::string folder = WorkingFolderOf(profile.ProgName());
+    const StartResult started =
+        session.processes.Start(profile.ProgName(), {}, folder, WindowStyle::MaximizedWithFocus);
+    if (started.taskId == 0) throw CommandError(started.error);
+}
+
+// The steps after the gates; failures throw.
+void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait& wait) {
+    auto& shared = session.shared;
+    const auto& flags = shared.flags;
+    const std::string windowsLocation = session.settings.Read(keys::WindowsLocation);
+
+    session.profile.changed = true;
+    const std::string defaultSki = session.ProgramFile("Default.ski");
+    WriteFile(session, defaultSki);  // its own gates decide; the open goes on
+    shared.CurrentProfilePath = defaultSki;
+    FillNoneOfEnabledPads(session);
+
+    if (shared.SNESKey9XOpen) session.windows.PostClose(shared.SNESKey9XWindow);
+    session.editor.closeButtonVisible = true;
+    HideFrameUnderMinOnRun(session);
+
+    const StartResult started =
+        session.processes.Start(windowsLocation, {ShortPathOf(shared.CurrentProfilePath)}, "",
+                                WindowStyle::NormalWithFocus);
+    shared.SNESKey9XWindow = static_cast<WindowId>(started.taskId);
+    if (started.taskId == 0) {
+        session.prompts.Message("There was an error Running SNESKey9X!");
+        return;
+    }
+    session.ui().ProcessEvents();
+    shared.SNESKey9XOpen = true;
+    session.ui().ProcessEvents();
+
+    shared.SNESKey9XWindow = FindSnesKey9XWindow(session, wait);
+    if (shared.SNESKey9XWindow != 0) {
+        session.windows.Activate(shared.SNESKey9XWindow);
+        DriveSnesKey9X(session, wait);
+    } else {
+        // Keys sent now would reach whatever window has the focus.
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(wait.mainWindow).count();
+        session.prompts.Message("SNESKey9X did not show its window within " +
+                                std::to_string(seconds) +
+                                " seconds, so it was not activated, minimised or hidden.");
+    }
+
+    session.ui().ProcessEvents();
+    if (IsTrue(session, keys::Grab) || (flags.AutoReturnFocus && flags.AutoActivate9X))
+        session.ui().FocusEditor();
+
+    session.ui().ProcessEvents();
+    if (session.profile.autoProg) StartAutoRunProgram(session);
+
+    scope.RestoreProfilePath();
+    if (flags.AutoCloseAfterRun && flags.AutoRun) session.ui().CloseFrame();
+}
+
+}  // namespace
+
+void OpenIn9X(Session& session, const WindowWait& wait) {
+    CommandScope scope(session);
+    try {
+        if (session.settings.Read(keys::Validate) != "False" && !MaxValid(session)) return;
+        if (!FileExists(session.settings.Read(keys::WindowsLocation))) {
+            session.prompts.Message(
+                "You Must enter a valid SNESKey9X.EXE Location\r\n"
+                "      Please click Settings then Program Locations.");
+            return;
+        }
+        WriteStartAndDrive(session, scope, wait);
+    } catch (const std::exception& failure) {
+        scope.RestoreProfilePath();
+        session.prompts.Message(RunFailureMessage(failure.what()));
+    }
+}
+
+void Close9X(Session& session) {
+    auto& shared = session.shared;
+    if (shared.SNESKey9XWindow != 0)
+        session.windows.PostClose(shared.SNESKey9XWindow);
+    else
+        session.prompts.Message("SNESKey9X is not open.");
+    session.editor.closeButtonVisible = false;
+    shared.SNESKey9XOpen = false;
+}
+
+void CloseOnExit(Session& session) {
+    const auto& flags = session.shared.flags;
+    if (session.settings.Read(keys::CloseS) == "True" &&
+        !(flags.AutoCloseAfterRun && flags.AutoRun) && session.shared.SNESKey9XOpen)
+        session.windows.PostClose(session.shared.SNESKey9XWindow);
+}
+
+}  // namespace zandrel

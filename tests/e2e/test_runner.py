@@ -1,0 +1,171 @@
+"""Running the companion programs with the real binary: the DOS run and the SNESKey9X open,
+against stand-ins that record how they were started and which keys they received."""
+import json
+import os
+import shutil
+import unittest
+
+from harness import STANDINS, Desktop, Zandrel, wait_for
+
+SETTINGS = {"FirstRun": "False", "LoadLast": "False", "Validate": "False", "MinOnRun": "False",
+            "Activate": "False", "ClickOpen": "False", "Minimize": "False", "Hide": "False",
+            "Grab": "False", "CloseS": "False", "Min2Tray": "False"}
+
+NONE_LINES = "".join(f"{key} = none\r\n" for key in
+                     ("B", "X", "Y", "Select", "Start", "L", "R", "Up", "Down", "Left", "Right"))
+
+GAME_BAT_HEAD = ("@echo off\r\necho.\r\necho.\r\n"
+                 "echo Zandrel just made this bat file to pause your program before it is run,\r\n"
+                 "echo so that the sound will hopefully work... I'm not exactly sure why this\r\n"
+                 "echo is needed for some programs.... but it is.\r\n"
+                 "echo.\r\necho.\r\npause\r\n")
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop().start()
+
+
+def tearDownModule():
+    desktop.stop()
+
+
+class RunnerTest(unittest.TestCase):
+    def prepare(self, settings, standin, folder, name):
+        """A Zandrel with its settings, and a stand-in copied to folder/name under its home."""
+        zandrel = Zandrel(desktop, settings)
+        self.addCleanup(zandrel.cleanup)
+        location = os.path.join(zandrel.home, folder, name)
+        os.makedirs(os.path.dirname(location), exist_ok=True)
+        shutil.copy2(os.path.join(STANDINS, "standin_" + standin), location)
+        self.log = os.path.join(zandrel.home, "standin.log")
+        return zandrel, location
+
+    def start(self, zandrel, args):
+        zandrel.args = args
+        return zandrel.start({"ZANDREL_STANDIN_LOG": self.log})
+
+    def records(self, event=None):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log) as log:
+            found = [json.loads(line) for line in log if line.strip()]
+        return [r for r in found if event is None or r["event"] == event]
+
+    def write_profile(self, zandrel, name, text):
+        path = os.path.join(zandrel.home, name)
+        with open(path, "wb") as out:
+            out.write(text.encode())
+        return path
+
+    def test_dos_run_writes_the_profile_and_starts_snes_key_then_closes(self):
+        zandrel, location = self.prepare(dict(SETTINGS, Mode="Dos"), "sneskey", "my progs",
+                                         "sneskey.exe")
+        zandrel.write_settings(dict(SETTINGS, Mode="Dos", DosLocation=location))
+        games = os.path.join(zandrel.home, "games")
+        os.makedirs(games)
+        extra = '-x  $HOME; rm -rf * "q w" `id` > out'
+        profile = self.write_profile(zandrel, "run.ini",
+                                     f"[CONFIG]\r\nProgPath = {games}/go.sh\r\n"
+                                     f"ExtraCommands = {extra}\r\n[SNES]\r\nA = q\r\n")
+        self.start(zandrel, ["/R", "/C", profile])
+
+        started = wait_for(lambda: self.records("start"), 15)
+        self.assertTrue(started, "SNESKey was not started")
+        default_ini = os.path.join(zandrel.program_dir, "Default.ini")
+        self.assertEqual(started[0]["program"], location)
+        self.assertEqual(started[0]["args"], [default_ini, "/a", "-x", "$HOME;", "rm", "-rf", "*",
+                                              '"q', 'w"', "`id`", ">", "out"])
+        self.assertEqual(started[0]["cwd"], games)
+        self.assertFalse(os.path.exists(os.path.join(games, "out")))
+
+        with open(default_ini, "rb") as written:
+            self.assertEqual(written.read().decode(),
+                             f"[CONFIG]\r\nDrawDots = False\r\nProgPath = {games}/go.sh\r\n"
+                             f"ExtraCommands = {extra}\r\n\r\n[SNES]\r\nNumShifts = 0\r\n"
+                             f"Shifts = \r\n\r\nA = q\r\n{NONE_LINES}")
+        # /R /C: Zandrel ends by itself once SNESKey was started.
+        self.assertTrue(wait_for(lambda: not zandrel.running(), 15), "Zandrel did not close")
+        self.assertEqual(zandrel.process.returncode, 0)
+
+    def test_missing_min_on_run_fails_after_the_files_were_written(self):
+        zandrel, location = self.prepare(SETTINGS, "sneskey", "dos", "sneskey.exe")
+        settings = dict(SETTINGS, Mode="Dos", DosLocation=location)
+        del settings["MinOnRun"]
+        zandrel.write_settings(settings)
+        profile = self.write_profile(zandrel, "bat.ini",
+                                     f"ProgPath = {zandrel.home}/go.sh\r\nRunBat\r\n")
+        self.start(zandrel, ["/R", profile])
+
+        texts = zandrel.wait_alert()
+        self.assertIsNotNone(texts, "no message box")
+        self.assertEqual(len(texts), 1)
+        self.assertTrue(texts[0].replace("\r\n", "\n").startswith("There was an error!\n"
+                                                                  'The setting "MinOnRun"'),
+                        texts[0])
+        with open(os.path.join(zandrel.program_dir, "game.bat"), "rb") as bat:
+            self.assertEqual(bat.read().decode(), GAME_BAT_HEAD + location + " " +
+                             os.path.join(zandrel.program_dir, "Default.ini") + "\r\n")
+        with open(os.path.join(zandrel.program_dir, "Default.ini"), "rb") as ini:
+            self.assertTrue(ini.read().endswith(b"\r\n\r\nRunBat\r\n"))
+        self.assertTrue(zandrel.press("OK"))
+        self.assertTrue(zandrel.wait_frame(), "start-up did not go on")
+        self.assertEqual(self.records("start"), [])
+
+    def open_9x(self, args, **options):
+        zandrel, location = self.prepare(SETTINGS, "sneskey9x", "sk 9x", "sneskey9x.exe")
+        zandrel.write_settings(dict(SETTINGS, Mode="9X", WindowsLocation=location, **options))
+        profile = self.write_profile(zandrel, "p.ski", "[SNES]\r\nA = q\r\n")
+        self.start(zandrel, [*args, profile])
+        started = wait_for(lambda: self.records("start"), 15)
+        self.assertTrue(started, "SNESKey9X was not started")
+        self.assertEqual(started[0]["args"], [os.path.join(zandrel.program_dir, "Default.ski")])
+        return zandrel
+
+    def client_list(self):
+        return desktop.run(["xprop", "-root", "_NET_CLIENT_LIST"]).stdout
+
+    def in_client_list(self, window):
+        return hex(int(window)) in self.client_list()
+
+    def test_open_drives_snes_key_9x_hides_it_and_closes_it_on_exit(self):
+        zandrel = self.open_9x(["/R"], Activate="True", ClickOpen="True", Minimize="True",
+                               Hide="True", Grab="True", CloseS="True")
+        keys = wait_for(lambda: len(self.records("key")) >= 6 and self.records("key"), 20)
+        self.assertTrue(keys, f"keys received: {self.records('key')}")
+        self.assertEqual([(k["key"], k["text"]) for k in keys],
+                         [("Ctrl+E", "\x05"), ("Alt+H", "h"), ("A", "a"), ("Alt+F", "f"),
+                          ("Left", ""), ("N", "n")])
+        self.assertEqual([r["event"] for r in self.records() if r["event"] in ("about", "minimise")],
+                         ["about", "minimise"])
+
+        # Hidden: both windows still exist but have left the window manager's list.
+        def named(pattern):
+            return wait_for(lambda: desktop.windows_named(pattern, only_visible=False), 10)
+        main, about = named("^SNESKey9X - "), named("^About SNESKey9X$")
+        self.assertTrue(main and about, desktop.xdotool("search", "--name", "SNESKey9X").stdout)
+        self.assertTrue(wait_for(lambda: not any(self.in_client_list(w) for w in main + about), 10),
+                        self.client_list())
+        self.assertTrue(zandrel.wait_frame(), "start-up did not end")
+        self.assertEqual(zandrel.alerts(), [])  # no "error" box
+
+        # Exit with CloseS "True" asks SNESKey9X to close.
+        frame = zandrel.wait_frame()
+        desktop.xdotool("windowactivate", "--sync", frame)
+        desktop.xdotool("key", "--clearmodifiers", "alt+F4")
+        self.assertTrue(wait_for(lambda: not zandrel.running(), 15), "Zandrel did not exit")
+        self.assertTrue(wait_for(lambda: self.records("close"), 10), "SNESKey9X was not closed")
+
+    def test_automatic_open_with_close_leaves_snes_key_9x_running(self):
+        zandrel = self.open_9x(["/R", "/C"], CloseS="True")
+        self.assertTrue(wait_for(lambda: not zandrel.running(), 20), "Zandrel did not close")
+        windows = desktop.windows_named("^SNESKey9X - ")
+        self.assertTrue(windows)
+        # Still there a moment later, and asked nothing.
+        self.assertFalse(wait_for(lambda: self.records("close"), 1))
+        self.assertEqual(self.records("key"), [])
+        self.addCleanup(lambda: desktop.xdotool("windowkill", windows[0]))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,144 @@
+"""Checks the shipped pad skins: window-sized, opaque, and a drawn button under every
+hot spot of the editor, so that clicking a pictured button hits its hot spot."""
+
+import math
+import os
+import subprocess
+import unittest
+
+CONVERT = "/usr/bin/convert"  # ImageMagick; /usr/local/bin/convert is another program
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+SKINS = os.path.join(ASSETS, "Skins")
+WIDTH, HEIGHT = 510, 355
+
+# Hot spots of the editor window: x, y, width, height.
+SNES_SPOTS = {
+    "Up": (108, 161, 29, 26), "Down": (107, 210, 29, 26), "Left": (80, 183, 29, 29),
+    "Right": (134, 183, 30, 27), "Select": (196, 195, 37, 32), "Start": (245, 193, 39, 33),
+    "Y": (328, 180, 37, 34), "X": (373, 149, 36, 34), "A": (416, 181, 38, 33),
+    "B": (372, 211, 37, 35), "L": (78, 99, 98, 20), "R": (334, 99, 97, 18),
+}
+SIDE_SPOTS = {
+    "Up": (108, 129, 61, 25), "Down": (111, 172, 57, 33), "Left": (87, 137, 29, 63),
+    "Right": (164, 136, 27, 65), "Start": (249, 197, 33, 25), "M": (241, 235, 43, 30),
+    "X": (296, 155, 29, 25), "Y": (329, 134, 29, 25), "Z": (366, 114, 30, 29),
+    "A": (311, 195, 40, 34), "B": (351, 169, 40, 35), "C": (395, 147, 40, 38),
+    "L": (115, 65, 104, 32), "R": (289, 65, 110, 33),
+}
+
+# Points of plain pad body (top, middle and bottom of the shaded body) and of the
+# backdrop beside the pad, per pad kind.
+SNES_BODY = [(320, 140), (300, 200), (256, 252)]
+SIDE_BODY = [(230, 150), (300, 250), (90, 240)]
+BACKDROP = [(6, 296), (6, 72)]
+
+# The least RGB distance that reads as a different colour at a glance.
+CLEARLY = 48
+
+KINDS = {
+    "Snes": (SNES_SPOTS, SNES_BODY),
+    "Side": (SIDE_SPOTS, SIDE_BODY),
+}
+
+
+class Picture:
+    """The pixels of an image file, read once through ImageMagick."""
+
+    def __init__(self, path):
+        size = subprocess.run([CONVERT, path, "-format", "%w %h", "info:"],
+                              check=True, capture_output=True, text=True).stdout.split()
+        self.width, self.height = int(size[0]), int(size[1])
+        self.rgba = subprocess.run([CONVERT, path, "-depth", "8", "rgba:-"],
+                                   check=True, capture_output=True).stdout
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 4
+        return tuple(self.rgba[at:at + 4])
+
+
+def distance(a, b):
+    return math.dist(a[:3], b[:3])
+
+
+def skins():
+    names = sorted(f for f in os.listdir(SKINS) if f.lower().endswith(".gif"))
+    return [(name, next(k for k in KINDS if name.startswith(k))) for name in names]
+
+
+class SkinTest(unittest.TestCase):
+    def test_the_default_skins_and_two_variants_of_each_kind_ship(self):
+        names = [name for name, _ in skins()]
+        for default in ("SnesGrey.gif", "SideGrey.gif"):
+            self.assertIn(default, names)
+        for kind in KINDS:
+            self.assertGreaterEqual(sum(n.startswith(kind) for n in names), 3, kind)
+
+    def test_every_skin_fills_the_window_and_is_opaque(self):
+        for name, _ in skins():
+            with self.subTest(skin=name):
+                picture = Picture(os.path.join(SKINS, name))
+                self.assertEqual((picture.width, picture.height), (WIDTH, HEIGHT))
+                alphas = set(picture.rgba[3::4])
+                self.assertEqual(alphas, {255}, "transparent pixels")
+
+    def test_a_drawn_button_lies_under_every_hot_spot(self):
+        for name, kind in skins():
+            spots, body_points = KINDS[kind]
+            picture = Picture(os.path.join(SKINS, name))
+            body = [picture.pixel(x, y) for x, y in body_points]
+            backdrop = [picture.pixel(x, y) for x, y in BACKDROP]
+            for colour in body:
+                with self.subTest(skin=name, check="body stands out of the backdrop"):
+                    self.assertGreater(min(distance(colour, b) for b in backdrop), CLEARLY / 2)
+            for spot, (x, y, w, h) in spots.items():
+                with self.subTest(skin=name, spot=spot):
+                    # A patch around the centre, so that one pixel of a letter edge decides nothing.
+                    patch = [picture.pixel(x + w // 2 + dx, y + h // 2 + dy) for dx in (-5, 0, 5) for dy in (-5, 0, 5)]
+                    not_body = [p for p in patch if min(distance(p, c) for c in body) > CLEARLY]
+                    not_backdrop = [p for p in patch if min(distance(p, c) for c in backdrop) > CLEARLY]
+                    self.assertGreaterEqual(len(not_body), 6, f"{spot}: centre {patch[4][:3]} looks like pad body")
+                    self.assertGreaterEqual(len(not_backdrop), 6, f"{spot}: centre {patch[4][:3]} looks like backdrop")
+
+    def test_skins_differ_from_each_other(self):
+        pictures = {name: Picture(os.path.join(SKINS, name)).rgba for name, _ in skins()}
+        names = sorted(pictures)
+        for i, a in enumerate(names):
+            for b in names[i + 1:]:
+                with self.subTest(a=a, b=b):
+                    self.assertNotEqual(pictures[a], pictures[b])
+
+
+class PictureSizeTest(unittest.TestCase):
+    """The other pictures sit in fixed places of the windows, so their sizes matter too."""
+
+    SIZES = {
+        "About.gif": (420, 300),
+        "ui/snes_kind.png": (54, 27), "ui/snes_kind_pressed.png": (54, 27),
+        "ui/sidewinder_kind.png": (85, 27), "ui/sidewinder_kind_pressed.png": (85, 27),
+        "ui/snes_pad1.png": (21, 21), "ui/snes_pad1_pressed.png": (21, 21),
+        "ui/snes_pad2.png": (21, 21), "ui/snes_pad2_pressed.png": (21, 21),
+        "ui/browse.png": (21, 17), "ui/browse_pressed.png": (21, 17),
+        **{f"ui/toolbar/{name}.png": (24, 24) for name in (
+            "document-new", "document-open", "document-save-as", "document-save",
+            "media-playback-start", "dialog-ok", "view-refresh", "folder",
+            "preferences-system", "help-about", "application-exit")},
+        **{f"icons/zandrel-{s}.png": (s, s) for s in (16, 22, 32, 48, 256)},
+    }
+
+    def test_sizes(self):
+        for path, size in self.SIZES.items():
+            with self.subTest(picture=path):
+                picture = Picture(os.path.join(ASSETS, path))
+                self.assertEqual((picture.width, picture.height), size)
+
+    def test_the_resource_file_lists_every_button_and_icon_picture(self):
+        with open(os.path.join(ASSETS, "ui", "zandrel_ui.qrc"), encoding="utf-8") as f:
+            qrc = f.read()
+        for path in self.SIZES:
+            if path.endswith(".png"):
+                with self.subTest(picture=path):
+                    self.assertIn(f'alias="{path}"', qrc)
+
+
+if __name__ == "__main__":
+    unittest.main()

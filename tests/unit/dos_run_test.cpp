@@ -1,0 +1,300 @@
+// The DOS run: gates, files, arguments, working folder, and what it restores.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "doubles/TestSession.h"
+#include "profile/Text.h"
+#include "runner/DosRun.h"
+#include "runner/RunSteps.h"
+#include "runner/Runner.h"
+
+namespace zandrel {
+namespace {
+
+using test::TestSession;
+
+class DosRunTest : public ::testing::Test {
+  protected:
+    DosRunTest() {
+        std::filesystem::create_directories(t.folder.File("my progs"));
+        std::filesystem::create_directories(t.folder.File("games"));
+        t.folder.Write("my progs/sneskey.exe", "");
+        dosLocation = t.folder.File("my progs/sneskey.exe");
+        t.settings.values = {{"Validate", "False"},
+                             {"DosLocation", dosLocation},
+                             {"MinOnRun", "False"},
+                             {"Mode", "Dos"}};
+        t.session.profile.SetProgName(t.folder.File("games/run.sh"));
+        t.session.shared.CurrentProfilePath = "/somewhere/mine.ini";
+    }
+    Profile& profile() { return t.session.profile; }
+    std::string DefaultIni() const { return t.folder.File("Default.ini"); }
+
+    TestSession t;
+    std::string dosLocation;
+};
+
+TEST_F(DosRunTest, StartsSnesKeyWithTheProfileInTheProgramsFolder) {
+    t.processes.onStart = [&] {
+        // Started with the default profile current, between two event runs.
+        EXPECT_EQ(t.session.shared.CurrentProfilePath, DefaultIni());
+        EXPECT_EQ(t.ui.calls, std::vector<std::string>{"ProcessEvents"});
+    };
+    RunDos(t.session);
+
+    EXPECT_TRUE(t.prompts.messages.empty());
+    ASSERT_EQ(t.processes.started.size(), 1u);
+    const auto& started = t.processes.started[0];
+    EXPECT_EQ(started.program, dosLocation);  // one program, blank included
+    EXPECT_EQ(started.arguments, std::vector<std::string>{DefaultIni()});
+    EXPECT_EQ(started.workingDirectory, t.folder.File("games/"));
+    EXPECT_EQ(started.style, WindowStyle::NormalWithFocus);
+    EXPECT_EQ(t.ui.calls, (std::vector<std::string>{"ProcessEvents", "ProcessEvents"}));
+
+    EXPECT_TRUE(t.folder.Read("Default.ini").starts_with("[CONFIG]\r\nDrawDots = False\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(t.folder.File("game.bat")));
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
+    EXPECT_TRUE(profile().changed);
+}
+
+TEST_F(DosRunTest, ExtraCommandsReachSnesKeyAsPlainWords) {
+    struct Case {
+        std::string xtra;
+        std::vector<std::string> after;  // the arguments after the profile
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   ", {"/a"}},  // not empty, though it holds no word
+        {"fast", {"/a", "fast"}},
+        {" two  words\there ", {"/a", "two", "words", "here"}},
+        {"x; rm -rf $HOME && `id` | cat > out \"q w\" *",
+         {"/a", "x;", "rm", "-rf", "$HOME", "&&", "`id`", "|", "cat", ">", "out", "\"q", "w\"",
+          "*"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xtra);
+        std::vector<std::string> expected{DefaultIni()};
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(SnesKeyArguments(DefaultIni(), c.xtra), expected);
+    }
+
+    profile().SetXtra("-x $(reboot)");
+    RunDos(t.session);
+    ASSERT_EQ(t.processes.started.size(), 1u);
+    EXPECT_EQ(t.processes.started[0].arguments,
+              (std::vector<std::string>{DefaultIni(), "/a", "-x", "$(reboot)"}));
+}
+
+TEST_F(DosRunTest, RunViaBatWritesGameBatAndStartsIt) {
+    profile().runBat = true;
+    profile().SetXtra(" a  b");
+    RunDos(t.session);
+
+    const std::string commandLine = dosLocation + " " + DefaultIni() + " /a  a  b";
+    EXPECT_EQ(t.folder.Read("game.bat"),
+              "@echo off\r\n"
+              "echo.\r\n"
+              "echo.\r\n"
+              "echo Zandrel just made this bat file to pause your program before it is run,\r\n"
+              "echo so that the sound will hopefully work... I'm not exactly sure why this\r\n"
+              "echo is needed for some programs.... but it is.\r\n"
+              "echo.\r\n"
+              "echo.\r\n"
+              "pause\r\n" +
+                  commandLine + "\r\n");
+    ASSERT_EQ(t.processes.started.size(), 1u);
+    EXPECT_EQ(t.processes.started[0].program, t.folder.File("game.bat"));
+    EXPECT_TRUE(t.processes.started[0].arguments.empty());
+    EXPECT_EQ(t.processes.started[0].workingDirectory, t.folder.File("games/"));
+    EXPECT_TRUE(t.folder.Read("Default.ini").ends_with("\r\nRunBat\r\n"));
+}
+
+TEST_F(DosRunTest, BlanksLeaveTheProgramNameAndItsFolderIsTheWorkingFolder) {
+    std::filesystem::create_directories(t.folder.File("mygames"));
+    profile().SetProgName(t.folder.File("my games/run me.bat"));
+    RunDos(t.session);
+    EXPECT_EQ(profile().ProgName(), t.folder.File("mygames/runme.bat"));
+    ASSERT_EQ(t.processes.started.size(), 1u);
+    EXPECT_EQ(t.processes.started[0].workingDirectory, t.folder.File("mygames/"));
+}
+
+TEST_F(DosRunTest, GatesStopBeforeAnythingIsWritten) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<std::string> messages;  // "*" matches any single message
+    };
+    const std::string noLocation =
+        "You Must enter a valid SNESKey.EXE Location\r\n"
+        "   Please click Settings then Program Locations.";
+    const Case cases[] = {
+        {"invalid definition with Validate absent",
+         [&] {
+             t.settings.values.erase("Validate");
+             profile().SetButton(Pad::Snes1, "A", "nokey");
+         },
+         {"*"}},
+        {"no location", [&] { t.settings.values["DosLocation"] = ""; }, {noLocation}},
+        {"location names no file",
+         [&] { t.settings.values["DosLocation"] = t.folder.File("missing.exe"); },
+         {noLocation}},
+        {"location names a folder",
+         [&] { t.settings.values["DosLocation"] = t.folder.File("games"); },
+         {noLocation}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.prompts.messages.clear();
+        t.session.shared.flags.AutoRun = true;
+        const auto settings = t.settings.values;
+        c.arrange();
+        RunDos(t.session);
+        ASSERT_EQ(t.prompts.messages.size(), c.messages.size());
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            if (c.messages[i] != "*") {
+                EXPECT_EQ(t.prompts.messages[i], c.messages[i]);
+            }
+        EXPECT_FALSE(std::filesystem::exists(DefaultIni()));
+        EXPECT_TRUE(t.processes.started.empty());
+        EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
+        EXPECT_FALSE(t.session.shared.flags.AutoRun);
+        t.settings.values = settings;
+        profile().SetButton(Pad::Snes1, "A", "");
+    }
+}
+
+TEST_F(DosRunTest, BlankProgramNameStopsWhenTheListShowsAnIniFile) {
+    profile().SetProgName("   ");
+    t.session.editor.profileList = {"Default.ini", "other.SKI"};
+    t.session.editor.profileSelected = 0;
+    RunDos(t.session);
+    // The writer's own gate speaks first, then the run's check.
+    EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"You need to enter a program to run.",
+                                                            "You can't leave anything blank!"}));
+    EXPECT_TRUE(t.processes.started.empty());
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
+
+    // With an SKI entry shown the run goes on, and the empty name has no folder.
+    t.prompts.messages.clear();
+    t.session.editor.profileSelected = 1;
+    RunDos(t.session);
+    ASSERT_EQ(t.prompts.messages.size(), 2u);
+    EXPECT_TRUE(t.prompts.messages[1].starts_with("There was an error!\r\n"));
+    EXPECT_TRUE(t.processes.started.empty());
+}
+
+TEST_F(DosRunTest, FailuresAfterTheGatesShowTheGeneralMessage) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool batWritten;
+    };
+    const Case cases[] = {
+        {"MinOnRun never stored", [&] { t.settings.values.erase("MinOnRun"); }, true},
+        {"MinOnRun not yes or no", [&] { t.settings.values["MinOnRun"] = "yes"; }, true},
+        {"program name without a folder", [&] { profile().SetProgName("c:\\command.com"); }, true},
+        {"program folder missing", [&] { profile().SetProgName(t.folder.File("gone/run.sh")); },
+         true},
+        {"start fails", [&] { t.processes.nextTaskId = 0; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(DefaultIni());
+        std::filesystem::remove(t.folder.File("game.bat"));
+        t.prompts.messages.clear();
+        t.processes.nextTaskId = 4242;
+        t.settings.values["MinOnRun"] = "False";
+        profile().SetProgName(t.folder.File("games/run.sh"));
+        profile().runBat = true;
+        t.session.shared.flags = {};
+        t.session.shared.flags.AutoRun = true;
+        t.session.shared.flags.AutoCloseAfterRun = true;
+        c.arrange();
+        RunDos(t.session);
+        ASSERT_EQ(t.prompts.messages.size(), 1u);
+        EXPECT_TRUE(t.prompts.messages[0].starts_with("There was an error!\r\n"))
+            << t.prompts.messages[0];
+        EXPECT_GT(t.prompts.messages[0].size(), std::string("There was an error!\r\n").size());
+        EXPECT_TRUE(std::filesystem::exists(DefaultIni()));
+        EXPECT_EQ(std::filesystem::exists(t.folder.File("game.bat")), c.batWritten);
+        EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
+        EXPECT_EQ(t.ui.Count("CloseFrame"), 0);
+    }
+}
+
+TEST_F(DosRunTest, StartFailureNamesItsReason) {
+    t.processes.nextTaskId = 0;
+    t.processes.failure = "Cannot start \"x\": execv: Permission denied";
+    RunDos(t.session);
+    EXPECT_EQ(t.prompts.messages,
+              std::vector<std::string>{"There was an error!\r\nCannot start \"x\": execv: "
+                                       "Permission denied"});
+}
+
+TEST_F(DosRunTest, FrameHidesBeforeTheStartUnderMinOnRunOrTheAutoRunSwitches) {
+    struct Case {
+        const char* minOnRun;
+        bool autoRun, autoMinimizeOnLoad, hides;
+    };
+    const Case cases[] = {
+        {"True", false, false, true},  {"false", false, false, false}, {"FALSE", true, true, true},
+        {"False", true, false, false}, {"False", false, true, false},  {"-1", false, false, true},
+        {"0", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.minOnRun) + " " + std::to_string(c.autoRun) +
+                     std::to_string(c.autoMinimizeOnLoad));
+        t.ui.calls.clear();
+        t.processes.started.clear();
+        t.settings.values["MinOnRun"] = c.minOnRun;
+        t.session.shared.flags.AutoRun = c.autoRun;
+        t.session.shared.flags.AutoMinimizeOnLoad = c.autoMinimizeOnLoad;
+        RunDos(t.session);
+        ASSERT_EQ(t.processes.started.size(), 1u);
+        const std::vector<std::string> shown{"ProcessEvents", "ProcessEvents"};
+        const std::vector<std::string> hidden{"HideFrame", "ProcessEvents", "ProcessEvents"};
+        EXPECT_EQ(t.ui.calls, c.hides ? hidden : shown);
+    }
+}
+
+TEST_F(DosRunTest, AutomaticRunWithCloseEndsZandrelAfterTheStart) {
+    auto& flags = t.session.shared.flags;
+    flags.AutoRun = true;
+    flags.AutoCloseAfterRun = true;
+    t.ui.onClose = [&] {
+        EXPECT_EQ(t.processes.started.size(), 1u);
+        EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
+        EXPECT_TRUE(flags.AutoRun);  // the exit steps still see the automatic run
+    };
+    RunDos(t.session);
+    EXPECT_EQ(t.ui.Count("CloseFrame"), 1);
+    EXPECT_FALSE(flags.AutoRun);
+
+    // A later run by hand leaves Zandrel open.
+    RunDos(t.session);
+    EXPECT_EQ(t.ui.Count("CloseFrame"), 1);
+}
+
+TEST_F(DosRunTest, BlankSlotsOfTickedPadsBecomeNone) {
+    t.session.editor.padEnabled = {false, true, true};
+    profile().SetButton(Pad::Snes2, "A", "  ");
+    profile().SetButton(Pad::Side, "M", "Q");
+    RunDos(t.session);
+    EXPECT_EQ(profile().Button(Pad::Snes1, "A"), "");
+    EXPECT_EQ(profile().Button(Pad::Snes2, "A"), "none");
+    EXPECT_EQ(profile().Button(Pad::Side, "Up"), "none");
+    EXPECT_EQ(profile().Button(Pad::Side, "M"), "Q");
+}
+
+TEST(MinOnRun, YesNoOrFailure) {
+    for (const char* yes : {"True", "true", "TRUE", "1", "-1", "2.5", " 3 ", "0.01", ".5", "1e3"})
+        EXPECT_TRUE(MinOnRunIsYes(yes)) << yes;
+    for (const char* no : {"False", "false", "fALSE", "0", "-0", "0.0", "0e5", " 0 "})
+        EXPECT_FALSE(MinOnRunIsYes(no)) << no;
+    for (const char* bad : {"", " ", "yes", "no", "1x", "0x1", "inf", "1,5", "--1"})
+        EXPECT_THROW(MinOnRunIsYes(bad), CommandError) << '"' << bad << '"';
+}
+
+}  // namespace
+}  // namespace zandrel

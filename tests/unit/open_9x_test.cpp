@@ -1,0 +1,378 @@
+// Opening in SNESKey9X: the start, the window walk, the keys and the hiding,
+// the auto-run program, and closing it again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "doubles/TestSession.h"
+#include "runner/Runner.h"
+
+namespace zandrel {
+namespace {
+
+using namespace std::chrono_literals;
+using test::TestSession;
+using Strings = std::vector<std::string>;
+
+// Short waits keep the tests quick; the walk's logic is the same.
+const WindowWait kQuickWait{200ms, 100ms, 10ms};
+
+class Open9XTest : public ::testing::Test {
+  protected:
+    Open9XTest() {
+        std::filesystem::create_directories(t.folder.File("sk 9x"));
+        std::filesystem::create_directories(t.folder.File("games"));
+        t.folder.Write("sk 9x/sneskey9x.exe", "");
+        location = t.folder.File("sk 9x/sneskey9x.exe");
+        t.settings.values = {{"Validate", "False"},
+                             {"WindowsLocation", location},
+                             {"MinOnRun", "False"},
+                             {"Mode", "9X"}};
+        t.session.shared.CurrentProfilePath = "/somewhere/mine.ski";
+        t.windows.AddWindow(11, "Zandrel");
+        t.windows.AddWindow(12, "SNESKEY9X v1.3 - Default.ski");
+    }
+    void Open() { OpenIn9X(t.session, kQuickWait); }
+    void Options(const char* activate, const char* clickOpen, const char* minimize,
+                 const char* hide, const char* grab) {
+        t.settings.values["Activate"] = activate;
+        t.settings.values["ClickOpen"] = clickOpen;
+        t.settings.values["Minimize"] = minimize;
+        t.settings.values["Hide"] = hide;
+        t.settings.values["Grab"] = grab;
+    }
+    std::string DefaultSki() const { return t.folder.File("Default.ski"); }
+
+    TestSession t;
+    std::string location;
+};
+
+TEST_F(Open9XTest, StartsFindsAndDrivesTheWindowAsTheOptionsSay) {
+    Options("True", "True", "True", "True", "True");
+    t.windows.AddWindow(13, "About SNESKey9X");
+    t.processes.onStart = [&] {
+        EXPECT_TRUE(t.session.editor.closeButtonVisible);
+        EXPECT_EQ(t.session.shared.CurrentProfilePath, DefaultSki());
+    };
+    Open();
+
+    EXPECT_TRUE(t.prompts.messages.empty());
+    ASSERT_EQ(t.processes.started.size(), 1u);
+    EXPECT_EQ(t.processes.started[0].program, location);
+    EXPECT_EQ(t.processes.started[0].arguments, Strings{DefaultSki()});
+    EXPECT_EQ(t.processes.started[0].style, WindowStyle::NormalWithFocus);
+    EXPECT_TRUE(std::filesystem::exists(DefaultSki()));
+
+    // Both key sequences, About first, even though the options dialog keeps
+    // them exclusive.
+    EXPECT_EQ(t.windows.log,
+              (Strings{"activate 12", "keys ^e", "keys %h", "keys a", "keys %f", "keys {left}",
+                       "keys n", "read 12", "hide 12", "read 13", "hide 13"}));
+    EXPECT_EQ(t.ui.calls, (Strings{"ProcessEvents", "ProcessEvents", "ProcessEvents",
+                                   "ProcessEvents", "ProcessEvents", "ProcessEvents",
+                                   "ProcessEvents", "FocusEditor", "ProcessEvents"}));
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 12u);
+    EXPECT_TRUE(t.session.shared.SNESKey9XOpen);
+    EXPECT_TRUE(t.session.editor.closeButtonVisible);
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+    EXPECT_TRUE(t.session.profile.changed);
+}
+
+TEST_F(Open9XTest, WalkTakesTheFirstTitleHoldingTheNameInAnyCase) {
+    t.windows.order = {21, 22, 23};
+    t.windows.titles = {
+        {21, "Editor - notes about sneskey9X.txt"}, {22, "SNESKey9X"}, {23, "sneskey9x"}};
+    Open();
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 21u);
+
+    // Only the first 255 characters of a title are looked at.
+    t.windows.titles[21] = std::string(255, 'x') + "sneskey9x";
+    Open();
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 22u);
+}
+
+TEST_F(Open9XTest, WalkWaitsForTheWindowWhileEventsRun) {
+    t.windows.order = {11};
+    int looks = 0;
+    t.ui.onProcessEvents = [&] {
+        if (++looks == 6) t.windows.AddWindow(30, "SNESKey9X");
+    };
+    Options("True", "False", "False", "False", "False");
+    Open();
+    EXPECT_TRUE(t.prompts.messages.empty());
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 30u);
+    EXPECT_EQ(t.windows.log, (Strings{"activate 30", "keys ^e"}));
+}
+
+TEST_F(Open9XTest, WindowThatNeverAppearsEndsTheWaitAndSkipsTheDriving) {
+    t.windows.order = {11};
+    Options("True", "True", "True", "True", "True");
+    t.session.profile.autoProg = true;
+    t.session.profile.SetProgName(t.folder.File("games/play"));
+    const auto begun = std::chrono::steady_clock::now();
+    Open();
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 5s);  // bounded, not a speed target
+
+    EXPECT_EQ(t.prompts.messages,
+              Strings{"SNESKey9X did not show its window within 0 seconds, so it was not "
+                      "activated, minimised or hidden."});
+    EXPECT_TRUE(t.windows.log.empty());  // no keys to whatever has the focus
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 0u);
+    EXPECT_TRUE(t.session.shared.SNESKey9XOpen);
+    EXPECT_GT(t.ui.Count("ProcessEvents"), 4);  // events ran while it waited
+    EXPECT_EQ(t.ui.Count("FocusEditor"), 1);
+    ASSERT_EQ(t.processes.started.size(), 2u);  // the auto-run program still starts
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+}
+
+TEST_F(Open9XTest, KeysAndStepsFollowTheOptionsAndTheSwitches) {
+    struct Case {
+        const char* name;
+        Strings options;  // Activate, ClickOpen, Minimize, Hide, Grab
+        CommandLineFlags flags;
+        Strings log;
+        bool focus;
+    };
+    CommandLineFlags none;
+    none.AutoHide9X = false;
+    CommandLineFlags defaults;  // AutoHide9X alone acts only with AutoActivate9X
+    CommandLineFlags activateOnly = defaults;
+    activateOnly.AutoActivate9X = true;
+    CommandLineFlags autoRunActivate = activateOnly;
+    autoRunActivate.AutoRun = true;
+    CommandLineFlags aboutWithoutActivate = none;
+    aboutWithoutActivate.AutoClickAbout9X = true;
+    aboutWithoutActivate.AutoMinimize9X = true;
+    aboutWithoutActivate.AutoReturnFocus = true;
+    aboutWithoutActivate.AutoRun = true;
+    CommandLineFlags everything = defaults;
+    everything.AutoRun = true;
+    everything.AutoActivate9X = true;
+    everything.AutoMinimize9X = true;
+    everything.AutoReturnFocus = true;
+    CommandLineFlags about = activateOnly;
+    about.AutoClickAbout9X = true;
+
+    const Strings off{"False", "False", "False", "False", "False"};
+    const Strings missing{"", "", "", "", ""};
+    const Case cases[] = {
+        {"all off", off, none, {"activate 12"}, false},
+        {"missing keys are not True", missing, defaults, {"activate 12"}, false},
+        {"lower-case true is not True",
+         {"true", "true", "true", "true", "true"},
+         none,
+         {"activate 12"},
+         false},
+        {"Activate",
+         {"True", "False", "False", "False", "False"},
+         none,
+         {"activate 12", "keys ^e"},
+         false},
+        {"ClickOpen",
+         {"False", "True", "False", "False", "False"},
+         none,
+         {"activate 12", "keys %h", "keys a"},
+         false},
+        {"Minimize",
+         {"False", "False", "True", "False", "False"},
+         none,
+         {"activate 12", "keys %f", "keys {left}", "keys n"},
+         false},
+        {"Hide",
+         {"False", "False", "False", "True", "False"},
+         none,
+         {"activate 12", "read 12", "hide 12", "read 0", "hide 0"},
+         false},
+        {"Grab", {"False", "False", "False", "False", "True"}, none, {"activate 12"}, true},
+        {"/A without /R activates nothing but enables hiding",
+         off,
+         activateOnly,
+         {"activate 12", "read 12", "hide 12", "read 0", "hide 0"},
+         false},
+        {"/R /A activates",
+         off,
+         autoRunActivate,
+         {"activate 12", "keys ^e", "read 12", "hide 12", "read 0", "hide 0"},
+         false},
+        {"/A /O clicks About",
+         off,
+         about,
+         {"activate 12", "keys %h", "keys a", "read 12", "hide 12", "read 0", "hide 0"},
+         false},
+        {"/O /M /G act only with /A", off, aboutWithoutActivate, {"activate 12"}, false},
+        {"/R /A /M /G",
+         off,
+         everything,
+         {"activate 12", "keys ^e", "keys %f", "keys {left}", "keys n", "read 12", "hide 12",
+          "read 0", "hide 0"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options(c.options[0].c_str(), c.options[1].c_str(), c.options[2].c_str(),
+                c.options[3].c_str(), c.options[4].c_str());
+        std::erase_if(t.settings.values, [](const auto& entry) { return entry.second.empty(); });
+        t.session.shared.flags = c.flags;
+        t.session.shared.SNESKey9XOpen = false;
+        t.windows.log.clear();
+        t.ui.calls.clear();
+        Open();
+        EXPECT_EQ(t.windows.log, c.log);
+        EXPECT_EQ(t.ui.Count("FocusEditor"), c.focus ? 1 : 0);
+        EXPECT_FALSE(t.session.shared.flags.AutoRun);
+    }
+}
+
+TEST_F(Open9XTest, HidingWithoutAnAboutWindowSaysErrorForItsReadAndWrite) {
+    Options("False", "False", "False", "True", "False");
+    Open();
+    EXPECT_EQ(t.prompts.messages, (Strings{"error", "error"}));
+    EXPECT_EQ(t.windows.log, (Strings{"activate 12", "read 12", "hide 12", "read 0", "hide 0"}));
+
+    // When the About keys were sent, the About window gets a moment to open.
+    t.prompts.messages.clear();
+    t.windows.log.clear();
+    t.session.shared.SNESKey9XOpen = false;
+    Options("False", "True", "False", "True", "False");
+    t.ui.onProcessEvents = [&] {
+        if (t.windows.log.size() >= 5 && !t.windows.titles.count(40))
+            t.windows.AddWindow(40, "About SNESKey9X");
+    };
+    Open();
+    EXPECT_TRUE(t.prompts.messages.empty());
+    EXPECT_EQ(t.windows.log, (Strings{"activate 12", "keys %h", "keys a", "read 12", "hide 12",
+                                      "read 40", "hide 40"}));
+}
+
+TEST_F(Open9XTest, AnEarlierSnesKey9XIsClosedFirst) {
+    t.session.shared.SNESKey9XOpen = true;
+    t.session.shared.SNESKey9XWindow = 77;
+    Options("False", "False", "False", "False", "False");
+    t.processes.onStart = [&] { EXPECT_EQ(t.windows.log, Strings{"close 77"}); };
+    Open();
+    EXPECT_EQ(t.windows.log, (Strings{"close 77", "activate 12"}));
+}
+
+TEST_F(Open9XTest, FailedStartSaysSoAndLeavesTheCloseButtonShown) {
+    t.processes.nextTaskId = 0;
+    Open();
+    EXPECT_EQ(t.prompts.messages, Strings{"There was an error Running SNESKey9X!"});
+    EXPECT_TRUE(t.session.editor.closeButtonVisible);
+    EXPECT_FALSE(t.session.shared.SNESKey9XOpen);
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 0u);
+    EXPECT_TRUE(t.windows.log.empty());
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+}
+
+TEST_F(Open9XTest, GatesAndGeneralFailures) {
+    t.settings.values["WindowsLocation"] = "";
+    Open();
+    EXPECT_EQ(t.prompts.messages, Strings{"You Must enter a valid SNESKey9X.EXE Location\r\n"
+                                          "      Please click Settings then Program Locations."});
+    EXPECT_FALSE(std::filesystem::exists(DefaultSki()));
+    EXPECT_FALSE(t.session.editor.closeButtonVisible);
+
+    // A MinOnRun that is neither yes nor no fails after the file was written
+    // and the close button was shown, before the start.
+    t.prompts.messages.clear();
+    t.settings.values["WindowsLocation"] = location;
+    t.settings.values.erase("MinOnRun");
+    Open();
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_TRUE(t.prompts.messages[0].starts_with("There was an error!\r\n"));
+    EXPECT_TRUE(std::filesystem::exists(DefaultSki()));
+    EXPECT_TRUE(t.session.editor.closeButtonVisible);
+    EXPECT_TRUE(t.processes.started.empty());
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+}
+
+TEST_F(Open9XTest, AutoRunProgramStartsMaximisedInItsFolder) {
+    Options("False", "False", "False", "False", "False");
+    t.session.profile.autoProg = true;
+    t.session.profile.SetProgName(t.folder.File("my games/play it"));
+    std::filesystem::create_directories(t.folder.File("mygames"));
+    Open();
+    ASSERT_EQ(t.processes.started.size(), 2u);
+    const auto& program = t.processes.started[1];
+    EXPECT_EQ(program.program, t.folder.File("mygames/playit"));
+    EXPECT_TRUE(program.arguments.empty());
+    EXPECT_EQ(program.workingDirectory, t.folder.File("mygames/"));
+    EXPECT_EQ(program.style, WindowStyle::MaximizedWithFocus);
+    EXPECT_TRUE(t.folder.Read("Default.ski")
+                    .ends_with("SKIProgPath = " + t.folder.File("my games/play it") + "\r\n"));
+
+    // Its failing start is a general failure.
+    t.prompts.messages.clear();
+    t.processes.started.clear();
+    t.processes.onStart = [&] {
+        if (t.processes.started.size() == 2) t.processes.nextTaskId = 0;
+    };
+    t.processes.nextTaskId = 4242;
+    Open();
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_TRUE(t.prompts.messages[0].starts_with("There was an error!\r\n"));
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+}
+
+TEST_F(Open9XTest, AutomaticOpenWithCloseLeavesSnesKey9XRunning) {
+    Options("False", "False", "False", "False", "False");
+    t.settings.values["CloseS"] = "True";
+    auto& flags = t.session.shared.flags;
+    flags.AutoRun = true;
+    flags.AutoCloseAfterRun = true;
+    t.ui.onClose = [&] {
+        EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+        CloseOnExit(t.session);
+    };
+    Open();
+    EXPECT_EQ(t.ui.Count("CloseFrame"), 1);
+    EXPECT_EQ(t.windows.log, Strings{"activate 12"});  // no close request
+    EXPECT_FALSE(flags.AutoRun);
+}
+
+TEST_F(Open9XTest, CloseCommand) {
+    t.session.editor.closeButtonVisible = true;
+    t.session.shared.SNESKey9XOpen = true;
+    t.session.shared.SNESKey9XWindow = 12;
+    Close9X(t.session);
+    EXPECT_EQ(t.windows.log, Strings{"close 12"});
+    EXPECT_TRUE(t.prompts.messages.empty());
+    EXPECT_FALSE(t.session.editor.closeButtonVisible);
+    EXPECT_FALSE(t.session.shared.SNESKey9XOpen);
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 12u);
+
+    t.windows.log.clear();
+    t.session.editor.closeButtonVisible = true;
+    t.session.shared.SNESKey9XWindow = 0;
+    Close9X(t.session);
+    EXPECT_EQ(t.prompts.messages, Strings{"SNESKey9X is not open."});
+    EXPECT_TRUE(t.windows.log.empty());
+    EXPECT_FALSE(t.session.editor.closeButtonVisible);
+}
+
+TEST_F(Open9XTest, CloseOnExitFollowsCloseSTheOpenFlagAndTheAutomaticRun) {
+    struct Case {
+        const char* closeS;
+        bool open, autoRun, autoClose, closes;
+    };
+    const Case cases[] = {
+        {"True", true, false, false, true},   {"True", true, true, false, true},
+        {"True", true, false, true, true},    {"True", true, true, true, false},
+        {"True", false, false, false, false}, {"true", true, false, false, false},
+        {"", true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        t.windows.log.clear();
+        t.settings.values["CloseS"] = c.closeS;
+        t.session.shared.SNESKey9XOpen = c.open;
+        t.session.shared.SNESKey9XWindow = 12;
+        t.session.shared.flags.AutoRun = c.autoRun;
+        t.session.shared.flags.AutoCloseAfterRun = c.autoClose;
+        CloseOnExit(t.session);
+        EXPECT_EQ(t.windows.log, c.closes ? Strings{"close 12"} : Strings{})
+            << c.closeS << c.open << c.autoRun << c.autoClose;
+    }
+}
+
+}  // namespace
+}  // namespace zandrel
