@@ -29,26 +29,26 @@ AboutDialog::AboutDialog(Session& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Zandrel"));
-    setFixedSize(420, 330);
+    setFixedSize(420, 300);
 
     // A missing or unreadable picture leaves the plain window background.
     picture_.load(QString::fromStdString(session.ProgramFile("About.gif")));
 
-    BoldCentred(QStringLiteral("Zandrel"), "lblName", 20, this)->setGeometry(10, 12, 400, 36);
+    BoldCentred(QStringLiteral("Zandrel"), "lblName", 20, this)->setGeometry(10, 10, 400, 34);
     BoldCentred(QString::fromStdString(AboutVersionText()), "lblVersion", 11, this)
-        ->setGeometry(10, 50, 400, 22);
+        ->setGeometry(10, 44, 400, 22);
 
     auto* notes = new QPlainTextEdit(this);
     notes->setObjectName(QStringLiteral("txtAbout"));
     notes->setReadOnly(true);
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notes->setPlainText(QString::fromStdString(AboutNotes()));
-    notes->setGeometry(20, 84, 380, 190);
+    notes->setGeometry(20, 74, 380, 180);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    ok->setGeometry(170, 288, 80, 28);
+    ok->setGeometry(170, 262, 80, 28);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -49,24 +49,27 @@ constexpr const char* kQuickButtonPlaces[4] = {
 }  // namespace
 
 OptionsDialog::OptionsDialog(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session), model_(OpenOptions(session)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      session_(session),
+      model_(OpenOptions(session)) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
-    setFixedSize(470, 340);
+    setFixedSize(540, 340);
 
-    tabs_ = Place(new QTabWidget(this), "tabOptions", 8, 8, 454, 290);
+    tabs_ = Place(new QTabWidget(this), "tabOptions", 8, 8, 524, 290);
     QWidget* pages[kOptionsTabCount] = {BuildGeneralPage(), BuildSnesKeyPage(),
                                         BuildSnesKey9XPage(), BuildLocationsPage(),
                                         BuildQuickButtonsPage()};
     for (int i = 0; i < kOptionsTabCount; ++i) tabs_->addTab(pages[i], Q(kOptionsTabCaptions[i]));
 
-    auto* ok = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 290, 306, 80, 26);
+    auto* ok = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 360, 306, 80, 26);
     ok->setToolTip(QStringLiteral("Save Options and Close"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::Ok);
     auto* cancel =
-        Place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", 380, 306, 80, 26);
+        Place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", 450, 306, 80, 26);
     cancel->setToolTip(QStringLiteral("I didn't like this box anyways"));
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
 
@@ -82,7 +85,7 @@ QCheckBox* OptionsDialog::AddBox(QWidget* page, OptionBox box) {
         row += other.tab == info.tab;
     }
     auto* check =
-        Place(new QCheckBox(Q(info.caption), page), info.control, 12, 12 + row * 24, 270, 22);
+        Place(new QCheckBox(Q(info.caption), page), info.control, 12, 12 + row * 24, 320, 22);
     connect(check, &QCheckBox::clicked, this, [this, box](bool ticked) {
         SetOptionBox(model_, box, ticked);
         Render();
@@ -104,19 +107,19 @@ QWidget* OptionsDialog::BuildGeneralPage() {
     AddBox(page, OptionBox::Hide);
     AddBox(page, OptionBox::Grab);
 
-    AddLabel(page, "lblPadType", "Startup Pad Type:", 300, 12, 140);
+    AddLabel(page, "lblPadType", "Startup Pad Type:", 350, 12, 150);
     auto* group = new QButtonGroup(page);
     const char* names[3] = {"optSNES1", "optSNES2", "optSW"};
     const char* captions[3] = {"SNES Pad 1", "SNES Pad 2", "SideWinder"};
     for (int i = 0; i < 3; ++i) {
         padTypes_[i] =
-            Place(new QRadioButton(Q(captions[i]), page), names[i], 310, 34 + i * 22, 130, 22);
+            Place(new QRadioButton(Q(captions[i]), page), names[i], 360, 34 + i * 22, 130, 22);
         group->addButton(padTypes_[i], i + 1);
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { model_.padType = id; });
 
     AddLabel(page, "lblColor", "Color:", 12, 142, 100);
-    AddLabel(page, "lblFontColor", "Font Color:", 300, 142, 120);
+    AddLabel(page, "lblFontColor", "Font Color:", 350, 142, 120);
     for (int row = 0; row < kSkinRows; ++row) {
         const int y = 164 + row * 28;
         AddLabel(page, nullptr, kRowCaptions[row], 12, y + 1, 78);
@@ -128,12 +131,12 @@ QWidget* OptionsDialog::BuildGeneralPage() {
         picker->setToolTip(QStringLiteral("Pick a skin from the Skins folder"));
         connect(picker, &QPushButton::clicked, this, [this, row] { PickSkin(row); });
 
-        swatches_[row] = Place(new ColorSwatch(page), kSwatches[row], 310, y + 2, 24, 18);
+        swatches_[row] = Place(new ColorSwatch(page), kSwatches[row], 360, y + 2, 24, 18);
         connect(swatches_[row], &ColorSwatch::clicked, this, [this, row] {
             ClickFontSwatch(session_, model_, row);
             Render();
         });
-        AddLabel(page, nullptr, kRowCaptions[row], 342, y + 1, 90);
+        AddLabel(page, nullptr, kRowCaptions[row], 392, y + 1, 110);
     }
     return page;
 }
@@ -161,11 +164,11 @@ QWidget* OptionsDialog::BuildSnesKey9XPage() {
         AddBox(page, box);
     AddLabel(page, "lblFixes", "(Fixes CPU Usage Problem)", 32, 130, 240);
     auto* circuits = Place(new QPushButton(QStringLiteral("Setup Circuits.ini"), page),
-                           "cmdCiruitsSKI", 290, 12, 150, 28);
+                           "cmdCiruitsSKI", 350, 12, 160, 28);
     connect(circuits, &QPushButton::clicked, this,
             [this] { OpenSetupFile(session_, SetupFile::WindowsCircuits); });
     auto* setup = Place(new QPushButton(QStringLiteral("Setup SnesKey.ski"), page), "cmdSetupSKI",
-                        290, 48, 150, 28);
+                        350, 48, 160, 28);
     connect(setup, &QPushButton::clicked, this,
             [this] { OpenSetupFile(session_, SetupFile::WindowsSetup); });
     return page;
@@ -190,12 +193,12 @@ QWidget* OptionsDialog::BuildLocationsPage() {
         const Row& row = rows[i];
         const int y = 40 + i * 56;
         AddLabel(page, row.label, row.caption, 12, y + 2, 86)->setToolTip(Q(row.labelTip));
-        auto* text = Place(new QLineEdit(page), row.text, 100, y, 250, 24);
+        auto* text = Place(new QLineEdit(page), row.text, 100, y, 320, 24);
         text->setReadOnly(true);
         text->setToolTip(Q(row.textTip));
         (i == 0 ? txtDos_ : txtWindows_) = text;
         auto* browse =
-            Place(new QPushButton(QStringLiteral("Browse"), page), row.button, 358, y, 76, 24);
+            Place(new QPushButton(QStringLiteral("Browse"), page), row.button, 428, y, 80, 24);
         browse->setToolTip(Q(row.buttonTip));
         const ProgramKind kind = row.kind;
         connect(browse, &QPushButton::clicked, this, [this, kind] {
@@ -214,7 +217,7 @@ QWidget* OptionsDialog::BuildQuickButtonsPage() {
     auto* thanks = AddLabel(page, "lblThanks",
                             "Thanks for using Zandrel! Choose what each of the four quick buttons "
                             "on the editor does.",
-                            12, 8, 428);
+                            12, 8, 496);
     thanks->setWordWrap(true);
     thanks->setFixedHeight(34);
     for (int i = 0; i < 4; ++i) {
@@ -229,8 +232,8 @@ QWidget* OptionsDialog::BuildQuickButtonsPage() {
         });
         // Two by two, like the editor's quick buttons.
         const std::string previewName = "cmdQB1" + std::to_string(i);
-        previews_[i] = Place(new QPushButton(page), previewName.c_str(), 268 + (i % 2) * 86,
-                             58 + (i / 2) * 44, 84, 40);
+        previews_[i] = Place(new QPushButton(page), previewName.c_str(), 320 + (i % 2) * 92,
+                             58 + (i / 2) * 46, 90, 42);
     }
     auto* defaults =
         Place(new QPushButton(QStringLiteral("&Defaults"), page), "cmdDefaults", 12, 190, 90, 26);
