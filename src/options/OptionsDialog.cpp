@@ -108,7 +108,7 @@ QWidget* OptionsDialog::BuildGeneralPage() {
     AddBox(page, OptionBox::Grab);
 
     AddLabel(page, "lblPadType", "Startup Pad Type:", 350, 12, 150);
-    auto* group = new QButtonGroup(page);
+    auto* group = padTypeGroup_ = new QButtonGroup(page);
     const char* names[3] = {"optSNES1", "optSNES2", "optSW"};
     const char* captions[3] = {"SNES Pad 1", "SNES Pad 2", "SideWinder"};
     for (int i = 0; i < 3; ++i) {
@@ -250,12 +250,10 @@ void OptionsDialog::Render() {
         box->setChecked(model_.Ticked(info.box));
         box->setEnabled(model_.Enabled(info.box));
     }
-    for (int i = 0; i < 3; ++i) {
-        // An exclusive group cannot untick its last button: lift it for that.
-        padTypes_[i]->setAutoExclusive(false);
-        padTypes_[i]->setChecked(model_.padType == i + 1);
-    }
-    for (QRadioButton* button : padTypes_) button->setAutoExclusive(true);
+    // An exclusive group cannot untick its last button: lift it while filling.
+    padTypeGroup_->setExclusive(false);
+    for (int i = 0; i < 3; ++i) padTypes_[i]->setChecked(model_.padType == i + 1);
+    padTypeGroup_->setExclusive(true);
     for (int row = 0; row < kSkinRows; ++row) {
         if (skins_[row]->text() != Q(model_.skins[row])) skins_[row]->setText(Q(model_.skins[row]));
         swatches_[row]->SetColor(model_.fontColors[row]);

@@ -4,6 +4,7 @@
 
 #include "editorlogic/OptionsModel.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -54,6 +55,7 @@ class OptionsDialog : public QDialog {
     QTabWidget* tabs_ = nullptr;
     std::array<QCheckBox*, kOptionBoxCount> boxes_{};
     std::array<QRadioButton*, 3> padTypes_{};
+    QButtonGroup* padTypeGroup_ = nullptr;
     std::array<QLineEdit*, kSkinRows> skins_{};
     std::array<ColorSwatch*, kSkinRows> swatches_{};
     QLineEdit* txtDos_ = nullptr;

@@ -187,6 +187,16 @@ TEST_F(OptionsDialogTest, OkStoresWhatTheControlsShow) {
     EXPECT_EQ(t.session.editor.quickButtons[1].caption, "Open in SNESKey 9X");
 }
 
+TEST_F(OptionsDialogTest, AnUnknownPadTypeSelectsNoneAndStaysStored) {
+    Setting("FirstRun") = "False";
+    Setting("PadType") = "x";
+    auto dialog = Open(1);
+    for (const char* name : {"optSNES1", "optSNES2", "optSW"})
+        EXPECT_FALSE(Find<QRadioButton>(dialog.get(), name)->isChecked()) << name;
+    Click(Find<QPushButton>(dialog.get(), "cmdOK"));
+    EXPECT_EQ(Setting("PadType"), "x");
+}
+
 TEST_F(OptionsDialogTest, DefaultsButtonResetsTheLists) {
     Setting("Mode") = "Dos";
     for (const char* key : {"QB0", "QB1", "QB2", "QB3"}) Setting(key) = "Exit";
