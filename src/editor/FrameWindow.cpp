@@ -18,6 +18,7 @@
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
 #include "keys/Validator.h"
+#include "options/OptionsWindows.h"
 #include "profile/FileCommands.h"
 #include "profile/ProfileList.h"
 #include "profile/Session.h"
@@ -287,8 +288,13 @@ void FrameWindow::FocusEditor() {
 
 void FrameWindow::AddTrayIcon() {}
 void FrameWindow::RemoveTrayIcon() {}
-void FrameWindow::ShowOptionsDialog() {}
-void FrameWindow::ShowAbuseWindow() {}
+void FrameWindow::ShowOptionsDialog() {
+    zandrel::ShowOptionsDialog(session_, this);
+}
+
+void FrameWindow::ShowAbuseWindow() {
+    zandrel::ShowAbuseWindow(session_, this);
+}
 
 void FrameWindow::ShowEditor() {
     Render();

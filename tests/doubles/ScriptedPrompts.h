@@ -27,7 +27,8 @@ class ScriptedPrompts : public Prompts {
     std::optional<std::string> SaveFile(const FileDialogOptions& options) override {
         return Next(options);
     }
-    std::optional<std::uint32_t> ChooseColor(std::uint32_t) override {
+    std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override {
+        colorInitials.push_back(initial);
         if (colorAnswers.empty()) return std::nullopt;
         auto answer = colorAnswers.front();
         colorAnswers.pop_front();
@@ -40,6 +41,7 @@ class ScriptedPrompts : public Prompts {
     std::vector<FileDialogOptions> fileDialogs;
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::optional<std::uint32_t>> colorAnswers;
+    std::vector<std::uint32_t> colorInitials;  // the colour each dialog was preset to
 
   private:
     std::optional<std::string> Next(const FileDialogOptions& options) {

@@ -3,7 +3,8 @@
 
 Usage: atspi_query.py APP alerts         -> JSON list of message-box texts
        atspi_query.py APP press BUTTON   -> presses a push button of the first alert
-       atspi_query.py APP find NAME      -> JSON of the first accessible named NAME
+       atspi_query.py APP find NAME [ROLE] -> JSON of the first accessible named NAME
+                                            (of that role name, such as "page tab")
        atspi_query.py APP statusbar      -> JSON list of the status bar's texts
 """
 import json
@@ -61,8 +62,12 @@ def describe(node):
         extents = [box.x, box.y, box.width, box.height]
     except Exception:
         pass
+    try:
+        states = sorted(pyatspi.stateToString(s) for s in node.getState().getStates())
+    except Exception:
+        states = []
     return {"name": node.name, "description": node.description,
-            "role": node.getRoleName(), "extents": extents}
+            "role": node.getRoleName(), "extents": extents, "states": states}
 
 
 def main():
@@ -78,7 +83,7 @@ def main():
     elif command == "find":
         result = None
         for node in walk(app):
-            if node.name == sys.argv[3]:
+            if node.name == sys.argv[3] and (len(sys.argv) < 5 or node.getRoleName() == sys.argv[4]):
                 result = describe(node)
                 break
         print(json.dumps(result))

@@ -1,0 +1,210 @@
+#include "editorlogic/OptionsModel.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "editorlogic/Editor.h"
+#include "profile/Session.h"
+#include "profile/Text.h"
+#include "startup/SettingsKeys.h"
+
+namespace zandrel {
+
+const std::array<OptionBoxInfo, kOptionBoxCount> kOptionBoxes = {{
+    {OptionBox::LoadLast, "chkLoadLast", "Load Last Configuration on Startup", keys::LoadLast, true,
+     1},
+    {OptionBox::Validate, "chkValidate", "Validate Keys on Save/Run", keys::Validate, true, 1},
+    {OptionBox::MinOnRun, "chkMinOnRun", "Minimize Zandrel on Run/Open 9X", keys::MinOnRun, false,
+     1},
+    {OptionBox::Hide, "chkHide", "Minimize Zandrel to Tray Only", keys::Min2Tray, true, 1},
+    {OptionBox::Grab, "chkGrab", "Return Focus to Zandrel on Open 9X", keys::Grab, true, 1},
+    {OptionBox::Activate, "chkActivate", "Auto Activate SNESKey 9X", keys::Activate, true, 3},
+    {OptionBox::AutoHide, "chkAutoHide", "Auto Hide SNESKey 9X", keys::Hide, true, 3},
+    {OptionBox::Minimize, "chkMinimize", "Auto Minimize SNESKey 9X(Can't Auto Open)",
+     keys::Minimize, false, 3},
+    {OptionBox::Close, "chkClose", "Close SNESKey 9X on Exit", keys::CloseS, true, 3},
+    {OptionBox::ClickOpen, "chkClickOpen", "Auto click About(Can't Auto Minimize)", keys::ClickOpen,
+     true, 3},
+}};
+
+const std::array<const char*, kOptionsTabCount> kOptionsTabCaptions = {
+    "General", "SNESKey", "SNESKey9X", "Program Locations", "4-Quick Buttons"};
+
+const std::array<const char*, 14> kQuickButtonNames = {
+    "About",      "Exit",    "Load Settings",     "Mode",
+    "New",        "Options", "Program Locations", "Quick Save",
+    "Quick Set",  "Run",     "Save Settings",     "Set Diaganols",
+    "Set Shifts", "Validate"};
+
+namespace {
+
+constexpr const char* kSkinKeys[kSkinRows] = {keys::Pad1Color, keys::Pad2Color, keys::SideColor};
+constexpr const char* kFontColorKeys[kSkinRows] = {keys::Pad1FontColor, keys::Pad2FontColor,
+                                                   keys::SideFontColor};
+constexpr const char* kDefaultQuickButtons[4] = {"Quick Save", "Mode", "Set Shifts", "Validate"};
+
+std::size_t Index(OptionBox box) {
+    return static_cast<std::size_t>(box);
+}
+
+// The box that chkMinimize or chkClickOpen excludes; the box itself otherwise.
+OptionBox Partner(OptionBox box) {
+    if (box == OptionBox::Minimize) return OptionBox::ClickOpen;
+    if (box == OptionBox::ClickOpen) return OptionBox::Minimize;
+    return box;
+}
+
+bool TickedAtOpen(const OptionBoxInfo& info, const std::string& stored) {
+    return info.tickedUnlessFalse ? stored != "False" : stored == "True";
+}
+
+bool IsQuickButtonName(const std::string& text) {
+    return std::find(kQuickButtonNames.begin(), kQuickButtonNames.end(), text) !=
+           kQuickButtonNames.end();
+}
+
+void StoreOptions(Session& session, const OptionsModel& model) {
+    SettingsStore& settings = session.settings;
+    for (int i = 0; i < 4; ++i) settings.Write(keys::QB[i], model.quickPreview[i]);
+    LoadQuickButtonCaptions(session);
+    settings.Write(keys::DosLocation, model.dosLocation);
+    settings.Write(keys::WindowsLocation, model.windowsLocation);
+    if (model.padType >= 1 && model.padType <= 3)
+        settings.Write(keys::PadType, std::to_string(model.padType));
+    for (const OptionBoxInfo& info : kOptionBoxes)
+        settings.Write(info.key, model.Ticked(info.box) ? "True" : "False");
+    for (int row = 0; row < kSkinRows; ++row) settings.Write(kSkinKeys[row], model.skins[row]);
+    for (int row = 0; row < kSkinRows; ++row)
+        settings.Write(kFontColorKeys[row], std::to_string(model.fontColors[row]));
+    LoadPadSkins(session);
+    LoadPadFontColors(session);
+}
+
+}  // namespace
+
+OptionsModel OpenOptions(Session& session) {
+    SettingsStore& settings = session.settings;
+    OptionsModel model;
+    for (int i = 0; i < 4; ++i) {
+        const std::string caption = settings.Read(keys::QB[i]);
+        model.quickPreview[i] = caption;
+        const std::string listText = QuickButtonListText(caption);
+        // A list that cannot be edited shows only its own names.
+        model.quickChoice[i] = IsQuickButtonName(listText) ? listText : "";
+    }
+    model.dosLocation = settings.Read(keys::DosLocation);
+    model.windowsLocation = settings.Read(keys::WindowsLocation);
+    const std::string padType = settings.Read(keys::PadType);
+    model.padType = padType == "1" ? 1 : padType == "2" ? 2 : padType == "3" ? 3 : 0;
+    for (const OptionBoxInfo& info : kOptionBoxes) {
+        // A box that an earlier one has excluded stays unticked, so at most one
+        // of chkMinimize and chkClickOpen opens ticked.
+        if (!model.Enabled(info.box)) continue;
+        if (TickedAtOpen(info, settings.Read(info.key))) SetOptionBox(model, info.box, true);
+    }
+    for (int row = 0; row < kSkinRows; ++row) {
+        model.fontColors[row] =
+            ParseColorNumber(settings.Read(kFontColorKeys[row])).value_or(kDefaultLabelColor);
+        model.skins[row] = settings.Read(kSkinKeys[row]);
+    }
+    model.startTab = std::clamp(session.shared.OptionsStartTab, 1, kOptionsTabCount);
+    return model;
+}
+
+void SetOptionBox(OptionsModel& model, OptionBox box, bool ticked) {
+    model.ticked[Index(box)] = ticked;
+    const OptionBox partner = Partner(box);
+    if (partner == box) return;
+    if (ticked) model.ticked[Index(partner)] = false;
+    model.enabled[Index(partner)] = !ticked;
+}
+
+std::string QuickButtonListText(const std::string& caption) {
+    if (caption == "9X Mode" || caption == "Dos Mode") return "Mode";
+    if (caption == "Open in SNESKey 9X" || caption == "Run Program") return "Run";
+    return caption;
+}
+
+std::string QuickButtonCaptionFor(Session& session, const std::string& name) {
+    // Any mode but "Dos" counts as 9X, as the mode switch itself treats it.
+    const bool dos = session.settings.Read(keys::Mode) == "Dos";
+    if (name == "Mode") return dos ? "9X Mode" : "Dos Mode";
+    if (name == "Run") return dos ? "Run Program" : "Open in SNESKey 9X";
+    return name;
+}
+
+void ChooseQuickButton(Session& session, OptionsModel& model, int index, const std::string& name) {
+    if (index < 0 || index >= 4) return;
+    model.quickChoice[index] = name;
+    model.quickPreview[index] = QuickButtonCaptionFor(session, name);
+}
+
+void QuickButtonDefaults(Session& session, OptionsModel& model) {
+    for (int i = 0; i < 4; ++i) ChooseQuickButton(session, model, i, kDefaultQuickButtons[i]);
+}
+
+void OptionsOk(Session& session, const OptionsModel& model) {
+    StoreOptions(session, model);
+}
+
+void OptionsCancel(Session& session, const OptionsModel& model) {
+    // At the first start the keys that start-up leaves empty must be stored.
+    if (session.settings.Read(keys::FirstRun) == "True") StoreOptions(session, model);
+}
+
+void OpenSetupFile(Session& session, SetupFile file) {
+    const bool dos = file == SetupFile::DosCircuits || file == SetupFile::DosSetup;
+    const std::string location =
+        session.settings.Read(dos ? keys::DosLocation : keys::WindowsLocation);
+    if (location.empty()) {
+        session.prompts.Message(dos ? "You must first enter the DOS SNESKey location."
+                                      "\r\nPlease click Settings then Program Locations."
+                                    : "You must first enter the Windows SNESKey9X location."
+                                      "\r\nPlease click Settings then Program Locations.");
+        return;
+    }
+    // The folder is the location without its program file name.
+    const std::size_t nameLength = dos ? 11 : 13;
+    const std::string folder =
+        location.substr(0, location.size() > nameLength ? location.size() - nameLength : 0);
+    const char* name = file == SetupFile::DosSetup       ? "sneskey.ini"
+                       : file == SetupFile::WindowsSetup ? "sneskey.ski"
+                                                         : "circuits.ini";
+    session.processes.OpenTextFile(folder + name);
+}
+
+std::vector<std::string> SkinFiles(const Session& session) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(session.ProgramFile("Skins"), error)) {
+        const std::string name = entry.path().filename().string();
+        // Hidden files are not listed, as a file list does not list them.
+        if (name.empty() || name[0] == '.' || !entry.is_regular_file(error)) continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return ToUpper(a) < ToUpper(b); });
+    return names;
+}
+
+void SkinPickerOkay(Session& session, const std::string& selected) {
+    session.shared.SkinChoice = selected;
+}
+
+void SkinPickerCancel(Session& session) {
+    session.shared.SkinChoice.clear();
+}
+
+void TakeSkinChoice(Session& session, OptionsModel& model, int row) {
+    if (row < 0 || row >= kSkinRows) return;
+    if (!session.shared.SkinChoice.empty()) model.skins[row] = session.shared.SkinChoice;
+}
+
+void ClickFontSwatch(Session& session, OptionsModel& model, int row) {
+    if (row < 0 || row >= kSkinRows) return;
+    if (const auto chosen = session.prompts.ChooseColor(model.fontColors[row]))
+        model.fontColors[row] = *chosen;
+}
+
+}  // namespace zandrel
