@@ -1,0 +1,57 @@
+#pragma once
+#include <QDialog>
+
+#include "keys/DefinitionText.h"
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace zandrel {
+
+class Session;
+class UpDownControl;
+
+// Shows frmSelectKey modally on the slot named by EditSlot; Okay writes the
+// slot, Cancel leaves it. Returns once the dialog has closed.
+void ShowSelectKeyDialog(Session& session, QWidget* parent);
+
+// frmSelectKey: builds one slot's key definition from key presses in the
+// capture box, typing in the definition box and the two repeat buttons. The
+// definition box's text, caret and selection go through the capture and
+// repeat rules as an EditText.
+class SelectKeyDialog : public QDialog {
+    Q_OBJECT
+  public:
+    SelectKeyDialog(Session& session, QWidget* parent);
+
+    // The definition box as the rules see it, and back.
+    EditText Definition() const;
+    void ShowDefinition(const EditText& definition);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildControls();
+    void Open();
+    // The capture box's handling, shared by the window and the Clear button.
+    void CaptureKey(QKeyEvent* event);
+    void FontSizeEdited(const QString& text);
+    void ApplyFontSize(double points);
+    void AddRepeat(const std::string& prefix);
+    void AddManualRepeat();
+    void Clear();
+    void Okay();
+
+    Session& session_;
+    QLineEdit* txtKeyPress_ = nullptr;
+    QTextEdit* txtKeys_ = nullptr;
+    QLineEdit* txtFont_ = nullptr;
+    UpDownControl* upDown_ = nullptr;
+    QPushButton* cmdClear_ = nullptr;
+};
+
+}  // namespace zandrel
