@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/OliveOnBlack.h"
@@ -28,6 +29,9 @@ namespace zandrel {
 namespace {
 
 constexpr double kCaptureBoxPoints = 13.5;
+// How long a key release waits for the press that would make it half of an
+// X11 auto-repeat pair; far below the keyboard's repeat delay.
+constexpr int kRepeatPairMs = 50;
 
 const char* const kExplanation =
     "Pressing a key in the box at the top cannot tell the right Shift, Ctrl or Alt key from the "
@@ -79,6 +83,10 @@ SelectKeyDialog::SelectKeyDialog(Session& session, QWidget* parent)
     PaintOliveOnBlack(this);
     BuildControls();
     installEventFilter(this);
+    heldTimer_ = new QTimer(this);
+    heldTimer_->setSingleShot(true);
+    heldTimer_->setInterval(kRepeatPairMs);
+    connect(heldTimer_, &QTimer::timeout, this, &SelectKeyDialog::ReleaseHeldKeyUp);
     Open();
 }
 
@@ -244,18 +252,49 @@ bool SelectKeyDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void SelectKeyDialog::CaptureKey(QKeyEvent* event) {
     event->accept();
-    // X11 repeats a held key as press/release pairs; the key counts once.
+    // X11 repeats a held key as release/press pairs of one timestamp. Qt
+    // flags most of them as auto-repeated; a real key's release is held back
+    // briefly so that a pair Qt missed is recognised too. The key counts once.
     if (event->isAutoRepeat()) return;
     const WindowsKey key = WindowsKeyOf(*event);
+    const quint32 scanCode = event->nativeScanCode();  // 0 for synthetic events
+    if (event->type() == QEvent::KeyPress) {
+        if (heldRelease_ && scanCode != 0 && heldRelease_->scanCode == scanCode &&
+            heldRelease_->timestamp == event->timestamp()) {
+            heldRelease_.reset();  // the pair of a repeat: the key is still down
+            return;
+        }
+        ReleaseHeldKeyUp();
+        KeyDown(key);
+        return;
+    }
+    ReleaseHeldKeyUp();
+    if (scanCode == 0) return KeyUp(key);
+    heldRelease_ = HeldRelease{key, scanCode, event->timestamp()};
+    heldTimer_->start();
+}
+
+void SelectKeyDialog::ReleaseHeldKeyUp() {
+    if (!heldRelease_) return;
+    const WindowsKey key = heldRelease_->key;
+    heldRelease_.reset();
+    heldTimer_->stop();
+    KeyUp(key);
+}
+
+void SelectKeyDialog::KeyDown(const WindowsKey& key) {
     EditText definition = Definition();
     const EditText before = definition;
-    if (event->type() == QEvent::KeyPress) {
-        SelectKeyBoxKeyDown(session_.shared, definition, key.keyCode);
-    } else {
-        if (key.keyCode == kTabKeyCode) return;  // Tab was taken on its key-down
-        if (SelectKeyBoxKeyUp(session_.shared, definition, key.keyCode, key.shiftMask))
-            txtKeyPress_->clear();
-    }
+    SelectKeyBoxKeyDown(session_.shared, definition, key.keyCode);
+    if (definition != before) ShowDefinition(definition);
+}
+
+void SelectKeyDialog::KeyUp(const WindowsKey& key) {
+    if (key.keyCode == kTabKeyCode) return;  // Tab was taken on its key-down
+    EditText definition = Definition();
+    const EditText before = definition;
+    if (SelectKeyBoxKeyUp(session_.shared, definition, key.keyCode, key.shiftMask))
+        txtKeyPress_->clear();
     if (definition != before) ShowDefinition(definition);
 }
 
@@ -274,6 +313,7 @@ void SelectKeyDialog::ApplyFontSize(double points) {
 }
 
 void SelectKeyDialog::AddRepeat(const std::string& prefix) {
+    ReleaseHeldKeyUp();
     ShowDefinition(PlaceRepeat(Definition(), prefix));
     QApplication::processEvents();
     session_.shared.KeyHeld = false;
@@ -290,11 +330,13 @@ void SelectKeyDialog::AddManualRepeat() {
 }
 
 void SelectKeyDialog::Clear() {
+    ReleaseHeldKeyUp();
     txtKeys_->clear();
     txtKeyPress_->setFocus();
 }
 
 void SelectKeyDialog::Okay() {
+    ReleaseHeldKeyUp();
     StoreDefinition(session_.profile, session_.shared.EditSlot, Definition().text);
     accept();
 }

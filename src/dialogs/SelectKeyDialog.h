@@ -1,12 +1,15 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 
 #include "keys/DefinitionText.h"
+#include "platform/linux/QtKeyCodes.h"
 
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 
 namespace zandrel {
 
@@ -39,6 +42,9 @@ class SelectKeyDialog : public QDialog {
     void Open();
     // The capture box's handling, shared by the window and the Clear button.
     void CaptureKey(QKeyEvent* event);
+    void KeyDown(const WindowsKey& key);
+    void KeyUp(const WindowsKey& key);
+    void ReleaseHeldKeyUp();
     void FontSizeEdited(const QString& text);
     void ApplyFontSize(double points);
     void AddRepeat(const std::string& prefix);
@@ -52,6 +58,14 @@ class SelectKeyDialog : public QDialog {
     QLineEdit* txtFont_ = nullptr;
     UpDownControl* upDown_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
+    // A real key release that may still turn out to be half of a repeat.
+    struct HeldRelease {
+        WindowsKey key;
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+    };
+    std::optional<HeldRelease> heldRelease_;
+    QTimer* heldTimer_ = nullptr;
 };
 
 }  // namespace zandrel

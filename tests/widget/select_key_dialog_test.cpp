@@ -235,6 +235,34 @@ TEST_F(SelectKeyDialogTest, TabStaysInTheCaptureBoxAndCountsOnce) {
     EXPECT_EQ(dialog->focusWidget(), box);
 }
 
+// Qt does not always see a repeat pair for what it is: a release and a
+// press of one key with one timestamp are the key still held.
+TEST_F(SelectKeyDialogTest, RepeatPairsQtMissedCountOnce) {
+    Open("A");
+    dialog->ShowDefinition(At("", 0));
+    constexpr quint32 kXKeycodeOfX = 53;
+    auto send = [&](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_X, Qt::NoModifier, kXKeycodeOfX, 'x', 0, "x");
+        event.setTimestamp(time);
+        QApplication::sendEvent(CaptureBox(), &event);
+    };
+    send(QEvent::KeyPress, 100);
+    for (quint64 time : {600, 640, 680}) {
+        send(QEvent::KeyRelease, time);
+        send(QEvent::KeyPress, time);
+    }
+    send(QEvent::KeyRelease, 900);
+    EXPECT_EQ(dialog->Definition().text, "");  // the release waits for a press to pair with
+    QTest::qWait(120);
+    EXPECT_EQ(dialog->Definition().text, "x");
+
+    // Okay takes a release still waiting.
+    send(QEvent::KeyPress, 1000);
+    send(QEvent::KeyRelease, 1100);
+    Click("cmdOkay");
+    EXPECT_EQ(session.profile.Slot("A"), "x,x");
+}
+
 TEST_F(SelectKeyDialogTest, TheDefinitionBoxIsTypedInWithLineBreaks) {
     Open("A", "ab");
     DefinitionBox()->setFocus();
