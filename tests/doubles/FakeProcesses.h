@@ -25,11 +25,12 @@ class FakeProcesses : public Processes {
     }
     bool OpenTextFile(const std::string& path) override {
         opened.push_back(path);
-        return true;
+        return openSucceeds;
     }
 
     std::vector<Started> started;
     std::vector<std::string> opened;
+    bool openSucceeds = true;
     std::int64_t nextTaskId = 4242;
     std::string failure = "Cannot start";
     std::function<void()> onStart;  // runs at each start, after it was recorded

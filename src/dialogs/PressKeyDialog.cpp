@@ -1,0 +1,104 @@
+#include "dialogs/PressKeyDialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "dialogs/OliveOnBlack.h"
+#include "keys/KeyCapture.h"
+#include "platform/linux/QtKeyCodes.h"
+#include "profile/Session.h"
+
+namespace zandrel {
+
+PressKeyDialog::PressKeyDialog(Session& session, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session) {
+    setObjectName(QStringLiteral("frmGetKey"));
+    setWindowTitle(QStringLiteral("Press Key"));
+    PaintOliveOnBlack(this);
+
+    auto* label = new QLabel(QStringLiteral("Enter key to repeat:"), this);
+    label->setObjectName(QStringLiteral("lblKey"));
+    txtKey_ = new QLineEdit(this);
+    txtKey_->setObjectName(QStringLiteral("txtKey"));
+    txtKey_->setReadOnly(true);
+    txtKey_->setAlignment(Qt::AlignCenter);
+    txtKey_->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(txtKey_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    txtKey_->setFocus();
+}
+
+void PressKeyDialog::reject() {
+    if (captured_) QDialog::reject();
+}
+
+void PressKeyDialog::closeEvent(QCloseEvent* event) {
+    if (captured_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void PressKeyDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+}
+
+bool PressKeyDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtKey_) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();  // every key belongs to the box, none to a shortcut
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            return HandleKey(static_cast<QKeyEvent*>(event));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// With the box as the window's only control, the window's own key events
+// (none of its controls focused) count as the box's.
+void PressKeyDialog::keyPressEvent(QKeyEvent* event) {
+    HandleKey(event);
+}
+
+void PressKeyDialog::keyReleaseEvent(QKeyEvent* event) {
+    HandleKey(event);
+}
+
+bool PressKeyDialog::HandleKey(QKeyEvent* event) {
+    event->accept();
+    // X11 repeats a held key as press/release pairs; the key counts once.
+    if (event->isAutoRepeat() || captured_) return true;
+    const WindowsKey key = WindowsKeyOf(*event);
+    if (event->type() == QEvent::KeyPress) {
+        if (PressKeyBoxKeyDown(session_.shared, key.keyCode)) Captured();
+        return true;
+    }
+    switch (PressKeyBoxKeyUp(session_.shared, key.keyCode, key.shiftMask)) {
+        case PressKeyUp::Ignored:
+            break;
+        case PressKeyUp::ClearBox:
+            txtKey_->clear();
+            break;
+        case PressKeyUp::ClearBoxAndClose:
+            txtKey_->clear();
+            Captured();
+            break;
+    }
+    return true;
+}
+
+void PressKeyDialog::Captured() {
+    captured_ = true;
+    accept();
+}
+
+}  // namespace zandrel

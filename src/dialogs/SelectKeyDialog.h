@@ -1,0 +1,71 @@
+#pragma once
+#include <QDialog>
+#include <optional>
+
+#include "keys/DefinitionText.h"
+#include "platform/linux/QtKeyCodes.h"
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+namespace zandrel {
+
+class Session;
+class UpDownControl;
+
+// Shows frmSelectKey modally on the slot named by EditSlot; Okay writes the
+// slot, Cancel leaves it. Returns once the dialog has closed.
+void ShowSelectKeyDialog(Session& session, QWidget* parent);
+
+// frmSelectKey: builds one slot's key definition from key presses in the
+// capture box, typing in the definition box and the two repeat buttons. The
+// definition box's text, caret and selection go through the capture and
+// repeat rules as an EditText.
+class SelectKeyDialog : public QDialog {
+    Q_OBJECT
+  public:
+    SelectKeyDialog(Session& session, QWidget* parent);
+
+    // The definition box as the rules see it, and back.
+    EditText Definition() const;
+    void ShowDefinition(const EditText& definition);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildControls();
+    void Open();
+    // The capture box's handling, shared by the window and the Clear button.
+    void CaptureKey(QKeyEvent* event);
+    void KeyDown(const WindowsKey& key);
+    void KeyUp(const WindowsKey& key);
+    void ReleaseHeldKeyUp();
+    void FontSizeEdited(const QString& text);
+    void ApplyFontSize(double points);
+    void AddRepeat(const std::string& prefix);
+    void AddManualRepeat();
+    void Clear();
+    void Okay();
+
+    Session& session_;
+    QLineEdit* txtKeyPress_ = nullptr;
+    QTextEdit* txtKeys_ = nullptr;
+    QLineEdit* txtFont_ = nullptr;
+    UpDownControl* upDown_ = nullptr;
+    QPushButton* cmdClear_ = nullptr;
+    // A real key release that may still turn out to be half of a repeat.
+    struct HeldRelease {
+        WindowsKey key;
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+    };
+    std::optional<HeldRelease> heldRelease_;
+    QTimer* heldTimer_ = nullptr;
+};
+
+}  // namespace zandrel
