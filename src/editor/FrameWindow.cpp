@@ -11,10 +11,14 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "about/AboutWindows.h"
+#include "dialogs/EditDialogs.h"
+#include "dialogs/SelectKeyDialog.h"
 #include "editor/EditorWindow.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/MenuBar.h"
+#include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
 #include "keys/Validator.h"
@@ -163,7 +167,6 @@ void FrameWindow::RunCommand(Command command) {
         case Command::Exit:
             close();
             return;
-        // Commands whose dialogs are wired here as they arrive.
         case Command::Open:
             return Dispatch([this] { OpenCommand(session_); });
         case Command::SaveAs:
@@ -175,19 +178,23 @@ void FrameWindow::RunCommand(Command command) {
         case Command::Validate:
             return Dispatch([this] { ValidateCommand(session_); });
         case Command::QuickSet:
-            return;
+            return Dispatch([this] { ShowQuickSetDialog(session_, this); });
         case Command::Diagonals:
-            return;
+            return Dispatch([this] {
+                ShowDiagonalsDialog(session_, this,
+                                    [this] { ShowSelectKeyDialog(session_, this); });
+            });
         case Command::ShiftsPad1:
-            return;
+            return Dispatch([this] { ShowShiftsDialog(session_, this, Pad::Snes1); });
         case Command::ShiftsShownPad:
-            return;
+            return Dispatch(
+                [this] { ShowShiftsDialog(session_, this, ShiftsPadShown(session_.editor)); });
         case Command::AboutModal:
-            return;
+            return Dispatch([this] { ShowAboutModal(session_, this); });
         case Command::AboutModeless:
-            return;
+            return Dispatch([this] { ShowAboutModeless(session_, this); });
         case Command::SelectKey:
-            return;
+            return Dispatch([this] { ShowSelectKeyDialog(session_, this); });
     }
 }
 

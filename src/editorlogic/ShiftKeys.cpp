@@ -120,11 +120,4 @@ bool ShiftsOk(Session& session, Pad pad, std::string_view numberText, std::strin
     return true;
 }
 
-Pad ShiftsPadForQuickButton(const EditorState& editor) {
-    if (!editor.cmdSWEnabled) return Pad::Side;
-    // cmdSNES1 disabled means SNES pad 2 is shown, cmdSNES2 disabled pad 1.
-    if (!editor.cmdSNES1Enabled && editor.cmdSNES2Enabled) return Pad::Snes2;
-    return Pad::Snes1;
-}
-
 }  // namespace zandrel

@@ -8,7 +8,6 @@
 namespace zandrel {
 
 class Session;
-struct EditorState;
 
 // The shift-keys dialogs frmShifts (SNES Pad 1), frmShifts2 (SNES Pad 2) and
 // frmShifts3 (SideWinder): one set of rules, three pads.
@@ -32,9 +31,5 @@ const std::string& ShiftsListText(const Session& session, Pad pad);
 // ProfileChanged is set when either differs from what was stored, and true
 // is returned: the dialog closes.
 bool ShiftsOk(Session& session, Pad pad, std::string_view numberText, std::string_view listText);
-
-// The dialog the quick button "Set Shifts" opens: the SideWinder's when the
-// SideWinder is shown, otherwise that of the SNES pad shown.
-Pad ShiftsPadForQuickButton(const EditorState& editor);
 
 }  // namespace zandrel

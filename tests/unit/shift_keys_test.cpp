@@ -104,17 +104,5 @@ TEST(ShiftKeys, CaptionsAndKeysOfTheTwins) {
     EXPECT_EQ(ValidShiftKeys(Pad::Side).size(), 14u);
 }
 
-TEST(ShiftKeys, SetShiftsQuickButtonFollowsThePadShown) {
-    test::TestSession test;
-    Session& session = test.session;
-    EXPECT_EQ(ShiftsPadForQuickButton(session.editor), Pad::Snes1);
-    ClickSnesPad2(session);
-    EXPECT_EQ(ShiftsPadForQuickButton(session.editor), Pad::Snes2);
-    ClickSideWinder(session);
-    EXPECT_EQ(ShiftsPadForQuickButton(session.editor), Pad::Side);
-    ClickSnesKind(session);
-    EXPECT_EQ(ShiftsPadForQuickButton(session.editor), Pad::Snes2);
-}
-
 }  // namespace
 }  // namespace zandrel

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QTimer>
 #include <QToolBar>
 
 #include "FrameFixture.h"
@@ -67,14 +69,29 @@ TEST_F(EditorHoverTest, EmptyAndNoneSlotsShowAsStored) {
     EXPECT_EQ(Panel(6), "none");
 }
 
-TEST_F(EditorHoverTest, ClickingAHotSpotNamesTheSlotToEdit) {
+TEST_F(EditorHoverTest, ClickingAHotSpotOpensSelectKeyOnItsSlot) {
     Start();
+    // The click opens Select Key modally: note its caption and close it.
+    QString opened;
+    const auto closeSelectKey = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            opened = dialog->objectName();
+            dialog->close();
+        });
+    };
     Click(Find("cmdSNES1"));
+    closeSelectKey();
     Click(Find("lblA"));
     EXPECT_EQ(t.session.shared.EditSlot, "A2");
+    EXPECT_EQ(opened, "frmSelectKey");
     Click(Find("cmdSW"));
+    opened.clear();
+    closeSelectKey();
     Click(Find("lblZ3"));
     EXPECT_EQ(t.session.shared.EditSlot, "Z3");
+    EXPECT_EQ(opened, "frmSelectKey");
 }
 
 TEST_F(EditorHoverTest, HelpTextsFollowTheCurrentTooltip) {
