@@ -12,16 +12,19 @@
 #include <QToolBar>
 
 #include "editor/EditorWindow.h"
+#include "editor/TrayIcon.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/MenuBar.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
+#include "editorlogic/TrayMenu.h"
 #include "keys/Validator.h"
 #include "profile/FileCommands.h"
 #include "profile/ProfileList.h"
 #include "profile/Session.h"
 #include "runner/Runner.h"
+#include "startup/SettingsKeys.h"
 #include "startup/Startup.h"
 
 namespace zandrel {
@@ -60,6 +63,7 @@ FrameWindow::FrameWindow(Session& session) : session_(session) {
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
+    tray_ = new TrayIcon(session, *this);
     session_.AttachUi(*this);
 }
 
@@ -201,6 +205,7 @@ void FrameWindow::Render() {
     if (singleText_->text() != text) singleText_->setText(text);
     singleText_->setVisible(!status.panels);
     editor_->Render();
+    tray_->Render();
 }
 
 bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -264,15 +269,32 @@ void FrameWindow::ProcessEvents() {
     QApplication::processEvents();
 }
 
+void FrameWindow::Minimized() {
+    if (!HideWhenMinimized(session_.settings.Read(keys::Min2Tray), tray_->Available())) return;
+    // Hidden once the state change is through, and only if it still holds.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized()) hide();
+    });
+}
+
+void FrameWindow::PutAway() {
+    if (tray_->Available())
+        hide();
+    else
+        showMinimized();
+}
+
 void FrameWindow::HideFrame() {
     hiddenByCommand_ = true;
-    hide();
+    PutAway();
 }
 
 void FrameWindow::ShowFrameMaximized() {
     hiddenByCommand_ = false;
     showMaximized();
     PlaceEditor();
+    raise();
+    activateWindow();
 }
 
 void FrameWindow::CloseFrame() {
@@ -285,8 +307,14 @@ void FrameWindow::FocusEditor() {
     editor_->setFocus();
 }
 
-void FrameWindow::AddTrayIcon() {}
-void FrameWindow::RemoveTrayIcon() {}
+void FrameWindow::AddTrayIcon() {
+    tray_->Add();
+}
+
+void FrameWindow::RemoveTrayIcon() {
+    tray_->Remove();
+}
+
 void FrameWindow::ShowOptionsDialog() {}
 void FrameWindow::ShowAbuseWindow() {}
 
