@@ -278,10 +278,14 @@ void FrameWindow::Minimized() {
 }
 
 void FrameWindow::PutAway() {
-    if (tray_->Available())
+    if (tray_->Available()) {
         hide();
-    else
-        showMinimized();
+        return;
+    }
+    // Before start-up has shown it, the frame is still to come up maximised
+    // when the user restores it.
+    if (!isVisible()) setWindowState(Qt::WindowMaximized);
+    showMinimized();
 }
 
 void FrameWindow::HideFrame() {
