@@ -60,10 +60,10 @@ FrameWindow::FrameWindow(Session& session) : session_(session) {
     setCentralWidget(background_);
     editor_ = new EditorWindow(session, *this, background_);
     editor_->hide();
+    tray_ = new TrayIcon(session, *this);
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
-    tray_ = new TrayIcon(session, *this);
     session_.AttachUi(*this);
 }
 
