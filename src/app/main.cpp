@@ -16,6 +16,9 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(zandrel_ui);
     QApplication::setApplicationName(QStringLiteral("Zandrel"));
     QApplication::setOrganizationName(QStringLiteral("Zandrel"));
+    // The frame may be hidden to the notification area while a message box
+    // opens and closes; only closing the frame ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     zandrel::QtSettingsStore settings;
     zandrel::QtPrompts prompts;

@@ -15,18 +15,21 @@
 #include "dialogs/EditDialogs.h"
 #include "dialogs/SelectKeyDialog.h"
 #include "editor/EditorWindow.h"
+#include "editor/TrayIcon.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/MenuBar.h"
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
+#include "editorlogic/TrayMenu.h"
 #include "keys/Validator.h"
 #include "options/OptionsWindows.h"
 #include "profile/FileCommands.h"
 #include "profile/ProfileList.h"
 #include "profile/Session.h"
 #include "runner/Runner.h"
+#include "startup/SettingsKeys.h"
 #include "startup/Startup.h"
 
 namespace zandrel {
@@ -62,6 +65,7 @@ FrameWindow::FrameWindow(Session& session) : session_(session) {
     setCentralWidget(background_);
     editor_ = new EditorWindow(session, *this, background_);
     editor_->hide();
+    tray_ = new TrayIcon(session, *this);
     BuildMenus();
     BuildToolbar();
     BuildStatusBar();
@@ -209,6 +213,7 @@ void FrameWindow::Render() {
     if (singleText_->text() != text) singleText_->setText(text);
     singleText_->setVisible(!status.panels);
     editor_->Render();
+    tray_->Render();
 }
 
 bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -272,15 +277,36 @@ void FrameWindow::ProcessEvents() {
     QApplication::processEvents();
 }
 
+void FrameWindow::Minimized() {
+    if (!HideWhenMinimized(session_.settings.Read(keys::Min2Tray), tray_->Available())) return;
+    // Hidden once the state change is through, and only if it still holds.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized()) hide();
+    });
+}
+
+void FrameWindow::PutAway() {
+    if (tray_->Available()) {
+        hide();
+        return;
+    }
+    // Before start-up has shown it, the frame is still to come up maximised
+    // when the user restores it.
+    if (!isVisible()) setWindowState(Qt::WindowMaximized);
+    showMinimized();
+}
+
 void FrameWindow::HideFrame() {
     hiddenByCommand_ = true;
-    hide();
+    PutAway();
 }
 
 void FrameWindow::ShowFrameMaximized() {
     hiddenByCommand_ = false;
     showMaximized();
     PlaceEditor();
+    raise();
+    activateWindow();
 }
 
 void FrameWindow::CloseFrame() {
@@ -293,8 +319,14 @@ void FrameWindow::FocusEditor() {
     editor_->setFocus();
 }
 
-void FrameWindow::AddTrayIcon() {}
-void FrameWindow::RemoveTrayIcon() {}
+void FrameWindow::AddTrayIcon() {
+    tray_->Add();
+}
+
+void FrameWindow::RemoveTrayIcon() {
+    tray_->Remove();
+}
+
 void FrameWindow::ShowOptionsDialog() {
     zandrel::ShowOptionsDialog(session_, this);
 }

@@ -15,6 +15,7 @@ namespace zandrel {
 
 class Session;
 class EditorWindow;
+class TrayIcon;
 
 // The frame frmZandrelMDI: caption "Zandrel", black, maximised; it holds the
 // menu bar, the toolbar, the status bar and the one editor window.
@@ -24,6 +25,7 @@ class FrameWindow : public QMainWindow, public UserInterface {
     explicit FrameWindow(Session& session);
 
     EditorWindow* editor() const { return editor_; }
+    TrayIcon* tray() const { return tray_; }
     // Runs a command of the logic, then shows the resulting state.
     void Dispatch(const std::function<void()>& command);
     // The one place where menu items, toolbar positions, quick buttons, editor
@@ -58,12 +60,16 @@ class FrameWindow : public QMainWindow, public UserInterface {
     void BuildStatusBar();
     void PlaceEditor();
     void HoverToolbar(const QPoint& toolbarPos);
-    // Minimising: the notification-area work hides the frame here when the
-    // setting "Min2Tray" is "True".
-    void Minimized() {}
+    // Minimising hides the frame to the notification area when the setting
+    // "Min2Tray" is "True".
+    void Minimized();
+    // Hides the frame, or minimises it where no notification area could
+    // bring it back.
+    void PutAway();
 
     Session& session_;
     EditorWindow* editor_ = nullptr;
+    TrayIcon* tray_ = nullptr;
     QWidget* background_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     std::vector<QAction*> toolbarActions_;

@@ -1,0 +1,162 @@
+#include "editor/TrayIcon.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QMenu>
+
+#include "editor/EditorWindow.h"
+#include "editor/FrameWindow.h"
+#include "editorlogic/TrayMenu.h"
+#include "profile/ProfileList.h"
+#include "profile/Session.h"
+
+namespace zandrel {
+namespace {
+
+QIcon TrayPicture() {
+    QIcon icon;
+    for (int size : {16, 22, 32, 48}) {
+        const QString file = QStringLiteral(":/icons/zandrel-%1.png").arg(size);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+// The desktop's mouse message for what Qt reports of the icon.
+int MouseMessageOf(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            return mouse::LeftUp;
+        case QSystemTrayIcon::DoubleClick:
+            return mouse::LeftDoubleClick;
+        case QSystemTrayIcon::Context:
+            return mouse::RightDown;
+        case QSystemTrayIcon::MiddleClick:
+            return mouse::MiddleDown;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+TrayIcon::TrayIcon(Session& session, FrameWindow& frame)
+    : QObject(&frame), session_(session), frame_(frame) {
+    icon_ = new QSystemTrayIcon(TrayPicture(), this);
+    icon_->setObjectName(QStringLiteral("pctIcon"));
+    icon_->setToolTip(QString::fromLatin1(kTrayTipText));
+    // No context menu is handed to the icon: the callback decides when the
+    // menu pops up, so that it stays shut while a modal dialog is open.
+    connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
+    BuildMenu();
+}
+
+void TrayIcon::BuildMenu() {
+    // A child of the frame, so that it is found by name; it never shows on
+    // the menu bar, only as the icon's pop-up.
+    menu_ = new QMenu(&frame_);
+    menu_->setObjectName(QStringLiteral("mnuIconMenu"));
+    for (const TrayMenuItem& item : TrayMenuItems()) {
+        QMenu* into = item.inRunOpen ? runOpen_ : menu_;
+        QAction* action = nullptr;
+        switch (item.kind) {
+            case TrayItemKind::Separator:
+                action = into->addSeparator();
+                break;
+            case TrayItemKind::Submenu:
+                runOpen_ = into->addMenu(QString::fromLatin1(item.caption));
+                runOpen_->setObjectName(QString::fromLatin1(item.name) + QStringLiteral("Menu"));
+                action = runOpen_->menuAction();
+                break;
+            case TrayItemKind::ProfileEntries:
+                continue;  // RenderProfileEntries adds them
+            default:
+                action = into->addAction(QString::fromLatin1(item.caption));
+                connect(action, &QAction::triggered, this, [this, &item] { Choose(item); });
+                break;
+        }
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (item.name == std::string_view(kTrayDefaultItem)) {
+            menu_->setDefaultAction(action);
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+        }
+        items_.emplace_back(&item, action);
+    }
+    Render();
+}
+
+void TrayIcon::Choose(const TrayMenuItem& item) {
+    switch (item.kind) {
+        case TrayItemKind::ShowFrame:
+            return frame_.ShowFrameMaximized();
+        case TrayItemKind::HideFrame:
+            return frame_.HideFrame();
+        case TrayItemKind::Command:
+            return frame_.RunCommand(item.command);
+        default:
+            return;
+    }
+}
+
+void TrayIcon::Add() {
+    icon_->show();
+}
+
+void TrayIcon::Remove() {
+    icon_->hide();
+}
+
+bool TrayIcon::Available() const {
+    return icon_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayIcon::Render() {
+    for (auto& [item, action] : items_) action->setVisible(TrayItemVisible(*item, session_.editor));
+    RenderProfileEntries();
+}
+
+void TrayIcon::RenderProfileEntries() {
+    std::vector<std::string> entries = TrayProfileEntries(session_);
+    if (entries == shownFiles_) return;
+    // An entry may be the one whose command is running: take it away later.
+    for (QAction* action : files_) {
+        runOpen_->removeAction(action);
+        action->deleteLater();
+    }
+    files_.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QAction* action = runOpen_->addAction(QString::fromStdString(entries[i]));
+        action->setObjectName(QStringLiteral("mnuFiles%1").arg(i));
+        const int index = static_cast<int>(i);
+        connect(action, &QAction::triggered, this, [this, index] {
+            frame_.Dispatch([this, index] { ChooseTrayProfileEntry(session_, index); });
+        });
+        files_.push_back(action);
+    }
+    shownFiles_ = std::move(entries);
+}
+
+void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
+    MouseMessage(MouseMessageOf(reason));
+}
+
+void TrayIcon::MouseMessage(int message) {
+    const bool modal = QApplication::activeModalWidget() != nullptr ||
+                       !frame_.editor()->isEnabled() || !frame_.isEnabled();
+    switch (IconCallback(message, modal)) {
+        case TrayReaction::ShowFrame:
+            frame_.ShowFrameMaximized();
+            return;
+        case TrayReaction::PopUpMenu:
+            Render();
+            menu_->popup(QCursor::pos());
+            return;
+        case TrayReaction::Nothing:
+            return;
+    }
+}
+
+}  // namespace zandrel

@@ -1,0 +1,57 @@
+#pragma once
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace zandrel {
+
+class Session;
+class FrameWindow;
+struct TrayMenuItem;
+
+// The icon in the notification area (the picture pctIcon) and its pop-up
+// menu mnuIconMenu. Owned by the frame; the menu is a view over the session:
+// Render() shows which items the mode and SNESKey9X allow and the current
+// profile entries.
+class TrayIcon : public QObject {
+    Q_OBJECT
+  public:
+    TrayIcon(Session& session, FrameWindow& frame);
+
+    // Puts the icon into the notification area, and takes it out again.
+    void Add();
+    void Remove();
+    // True while a notification area shows the icon, so that a hidden frame
+    // can be brought back from it.
+    bool Available() const;
+
+    void Render();
+    QMenu* menu() const { return menu_; }
+
+    // The icon callback: a mouse message (515 double click, 516..518 right
+    // button, ...) that happened on the icon.
+    void MouseMessage(int message);
+
+  private:
+    void BuildMenu();
+    void RenderProfileEntries();
+    void Activated(QSystemTrayIcon::ActivationReason reason);
+    void Choose(const TrayMenuItem& item);
+
+    Session& session_;
+    FrameWindow& frame_;
+    QSystemTrayIcon* icon_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QMenu* runOpen_ = nullptr;
+    std::vector<std::pair<const TrayMenuItem*, QAction*>> items_;
+    // mnuFiles0, mnuFiles1, ...: one per profile-list entry.
+    std::vector<QAction*> files_;
+    std::vector<std::string> shownFiles_;
+};
+
+}  // namespace zandrel
