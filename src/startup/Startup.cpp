@@ -143,13 +143,14 @@ void RunStartup(Session& session) {
     }
 
     const bool firstRun = settings.Read(keys::FirstRun) == "True";
+    bool lastRead = false;
     if (!firstRun && settings.Read(keys::LoadLast) == "True") {
         session.shared.CurrentProfilePath = settings.Read(keys::LastLoad);
-        LoadSettings(session, session.shared.CurrentProfilePath);
+        lastRead = LoadSettings(session, session.shared.CurrentProfilePath);
         RefreshDir(session);
-    } else {
-        NewProfile(session);
     }
+    // A last profile that is gone (or never was saved) gives a new one.
+    if (!lastRead) NewProfile(session);
     if (firstRun) ProgramLocationsCommand(session);
     settings.Write(keys::FirstRun, "False");
 

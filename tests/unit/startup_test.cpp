@@ -84,6 +84,15 @@ TEST_F(StartupTest, TheLastProfileIsReadAgain) {
     EXPECT_TRUE(t.prompts.messages.empty());
 }
 
+TEST_F(StartupTest, AMissingLastProfileGivesANewOne) {
+    Setting("FirstRun") = "False";
+    Setting("LastLoad") = t.folder.File("gone.ini");
+    Start();
+    EXPECT_EQ(t.session.profile.Button(Pad::Snes1, "A"), "none");
+    EXPECT_EQ(t.session.profile.ProgName(), "none");
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, t.folder.File("Default.ini"));
+}
+
 TEST_F(StartupTest, ACommandLineProfileIsReadAndBecomesLastLoad) {
     t.folder.Write("named.ski", "[SNES2]\r\nB = w\r\n");
     Setting("FirstRun") = "False";
