@@ -25,6 +25,9 @@ echo "== Fuzzers: a short run of each"
 "$root/scripts/fuzz.sh"
 
 echo "== Program build: unit, widget and end-to-end tests"
+# CI machines are thrown away afterwards: there the package test may install and remove the
+# Debian package.
+if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then export ZANDREL_PACKAGE_TEST=1; fi
 "$root/scripts/build.sh"
 cd "$root/build"
 ctest --output-on-failure -j "$jobs" --timeout 900

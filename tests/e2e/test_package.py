@@ -1,0 +1,120 @@
+"""The Debian package: it installs, its desktop files validate, Zandrel starts from the launcher
+as a normal user and runs a profile from the read-only installation, and it removes cleanly.
+
+Installing a package changes the machine, so this test runs only as root and only when asked:
+ZANDREL_PACKAGE_TEST=1 (the test command sets it on CI machines, which are thrown away)."""
+import glob
+import json
+import os
+import pwd
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from harness import STANDINS, Desktop, wait_for
+
+BUILD = os.environ.get("ZANDREL_BUILD_DIR", os.path.join(os.path.dirname(__file__), "../../build"))
+USER = "zandrel-test"
+
+
+def read_log(path):
+    if not os.path.exists(path):
+        return []
+    with open(path) as log:
+        return [json.loads(line) for line in log if line.strip()]
+
+
+def run(args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, **kwargs)
+
+
+@unittest.skipUnless(os.geteuid() == 0 and os.environ.get("ZANDREL_PACKAGE_TEST") == "1",
+                     "installs a package: run as root with ZANDREL_PACKAGE_TEST=1")
+class PackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if run(["dpkg-query", "-W", "zandrel"]).returncode == 0:
+            raise unittest.SkipTest("a zandrel package is installed already; not touching it")
+        packaging = tempfile.mkdtemp(prefix="zandrel-deb-")
+        cls.addClassCleanup(shutil.rmtree, packaging, True)
+        made = run(["cpack", "-G", "DEB", "-B", packaging], cwd=BUILD)
+        if made.returncode != 0:
+            raise AssertionError("cpack failed:\n" + made.stdout + made.stderr)
+        cls.package = glob.glob(os.path.join(packaging, "zandrel_*.deb"))[0]
+        installed = run(["dpkg", "-i", cls.package])
+        cls.addClassCleanup(run, ["dpkg", "-r", "zandrel"])
+        if installed.returncode != 0:
+            raise AssertionError("dpkg -i failed:\n" + installed.stdout + installed.stderr)
+        if run(["id", USER]).returncode != 0:
+            run(["useradd", "--create-home", "--shell", "/bin/sh", USER], check=True)
+
+    def test_desktop_files_validate(self):
+        desktop_file = "/usr/share/applications/org.zandrel.Zandrel.desktop"
+        result = run(["desktop-file-validate", desktop_file])
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(result.stdout.strip(), "")
+        metainfo = run(["appstreamcli", "validate", "--no-net",
+                        "/usr/share/metainfo/org.zandrel.Zandrel.metainfo.xml"])
+        self.assertEqual(metainfo.returncode, 0, metainfo.stdout + metainfo.stderr)
+        for size in (16, 22, 32, 48, 256):
+            self.assertTrue(os.path.exists(f"/usr/share/icons/hicolor/{size}x{size}/apps/zandrel.png"))
+        self.assertTrue(os.path.exists("/usr/share/man/man1/zandrel.1"))
+        self.assertEqual(shutil.which("zandrel"), "/usr/bin/zandrel")
+
+    def test_a_normal_user_runs_a_profile_from_the_read_only_installation(self):
+        account = pwd.getpwnam(USER)
+        home = tempfile.mkdtemp(prefix="zandrel-user-")
+        self.addCleanup(shutil.rmtree, home, True)
+        os.chmod(home, 0o755)
+        config = os.path.join(home, "config", "Zandrel")
+        data = os.path.join(home, "data")
+        runtime = os.path.join(home, "runtime")
+        for folder in (config, data, runtime):
+            os.makedirs(folder)
+        location = os.path.join(home, "sneskey.exe")
+        shutil.copy2(os.path.join(STANDINS, "standin_sneskey"), location)
+        games = os.path.join(home, "games")
+        os.makedirs(games)
+        log = os.path.join(home, "standin.log")
+        profile = os.path.join(home, "mine.ini")
+        with open(profile, "wb") as out:
+            out.write(f"[CONFIG]\r\nProgPath = {games}/go\r\n[SNES]\r\nA = q\r\n".encode())
+        with open(os.path.join(config, "Zandrel.ini"), "w") as out:
+            out.write("[Startup]\nFirstRun=False\nLoadLast=False\nValidate=False\nMinOnRun=False\n"
+                      f"Mode=Dos\nDosLocation={location}\n")
+        for root, folders, files in os.walk(home):
+            for name in folders + files:
+                os.chown(os.path.join(root, name), account.pw_uid, account.pw_gid)
+        os.chown(home, account.pw_uid, account.pw_gid)
+        os.chmod(runtime, 0o700)
+
+        desktop = Desktop(window_manager=False, accessibility=False).start()
+        self.addCleanup(desktop.stop)
+        env = {"DISPLAY": desktop.display, "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+               "XDG_DATA_HOME": data, "XDG_RUNTIME_DIR": runtime, "ZANDREL_STANDIN_LOG": log,
+               "PATH": "/usr/bin:/bin"}
+        started = subprocess.run(["runuser", "-u", USER, "--", "env", *[f"{k}={v}" for k, v in env.items()],
+                                  "zandrel", "/R", "/C", profile], capture_output=True, text=True, timeout=60)
+        self.assertEqual(started.returncode, 0, started.stderr)
+        records = wait_for(lambda: read_log(log), 15)
+        self.assertTrue(records, "SNESKey was not started")
+        program_folder = os.path.join(data, "Zandrel")
+        self.assertEqual(records[0]["args"][0], os.path.join(program_folder, "Default.ini"))
+        with open(os.path.join(program_folder, "Default.ini"), "rb") as written:
+            self.assertIn(b"\r\nA = q\r\n", written.read())
+        # The per-user folder sees the installed pictures and chart; nothing was written beside them.
+        self.assertTrue(os.path.exists(os.path.join(program_folder, "Skins", "SnesGrey.gif")))
+        self.assertTrue(os.path.exists(os.path.join(program_folder, "KeyCodes.txt")))
+        self.assertFalse(os.path.exists("/usr/lib/zandrel/Default.ini"))
+
+    def test_removal_leaves_nothing_behind(self):
+        # Runs last (alphabetical order): remove, then check; the class cleanup removes again harmlessly.
+        removed = run(["dpkg", "-r", "zandrel"])
+        self.assertEqual(removed.returncode, 0, removed.stdout + removed.stderr)
+        self.assertIsNone(shutil.which("zandrel", path="/usr/bin"))
+        self.assertFalse(os.path.exists("/usr/lib/zandrel"))
+
+
+if __name__ == "__main__":
+    unittest.main()
