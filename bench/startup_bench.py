@@ -50,19 +50,21 @@ def main():
         with open(os.path.join(home, "Zandrel", "Zandrel.ini"), "w") as out:
             out.write(SETTINGS)
         env = dict(desktop.env, XDG_CONFIG_HOME=home)
-        results = {"zandrel": [], "bare": []}
-        for _ in range(runs):
-            results["zandrel"].append(measure(desktop, [os.path.join(build, "bin/zandrel")], "Zandrel", env))
-            results["bare"].append(measure(desktop, [os.path.join(build, "bin/bare_window")], "Bare", env))
-        z_time = statistics.median(t for t, _ in results["zandrel"])
-        b_time = statistics.median(t for t, _ in results["bare"])
-        z_mem = statistics.median(m for _, m in results["zandrel"])
-        b_mem = statistics.median(m for _, m in results["bare"])
-        print(f"runs: {runs}")
-        print(f"start-up to mapped window, median: zandrel {z_time * 1000:.0f} ms, "
-              f"bare window {b_time * 1000:.0f} ms, ratio {z_time / b_time:.2f}")
-        print(f"resident memory then, median: zandrel {z_mem / 1024:.1f} MiB, "
-              f"bare window {b_mem / 1024:.1f} MiB, ratio {z_mem / b_mem:.2f}")
+        bare = os.path.join(build, "bin/bare_window")
+        commands = {"zandrel": ([os.path.join(build, "bin/zandrel")], "Zandrel"),
+                    "bare window": ([bare], "Bare"),
+                    "bare window, maximised": ([bare, "--maximized"], "Bare")}
+        results = {name: [] for name in commands}
+        for _ in range(runs):  # interleaved, so that load on the machine hits all alike
+            for name, (command, title) in commands.items():
+                results[name].append(measure(desktop, command, title, env))
+        times = {name: statistics.median(t for t, _ in found) for name, found in results.items()}
+        memory = {name: statistics.median(m for _, m in found) for name, found in results.items()}
+        print(f"runs: {runs} each, medians")
+        for name in commands:
+            print(f"{name:24} start-up {times[name] * 1000:6.0f} ms   memory {memory[name] / 1024:6.1f} MiB"
+                  f"   ratios zandrel/this: time {times['zandrel'] / times[name]:.2f}, "
+                  f"memory {memory['zandrel'] / memory[name]:.2f}")
     finally:
         desktop.stop()
 
