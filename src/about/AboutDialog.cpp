@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "dialogs/DialogLook.h"
 #include "editorlogic/AboutText.h"
 #include "profile/Session.h"
 
@@ -61,8 +62,7 @@ void AboutDialog::paintEvent(QPaintEvent* event) {
 
 void AboutDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
 }
 
 }  // namespace zandrel

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "dialogs/DialogLook.h"
 #include "profile/Session.h"
 
 namespace zandrel {
@@ -80,8 +81,7 @@ void AbuseWindow::paintEvent(QPaintEvent* event) {
 
 void AbuseWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
 }
 
 }  // namespace zandrel

@@ -19,6 +19,16 @@ QFont DialogFont(bool bold) {
     return font;
 }
 
+void PaintOliveOnBlack(QWidget* window) {
+    QPalette palette = window->palette();
+    for (auto role : {QPalette::Window, QPalette::Base}) palette.setColor(role, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text}) palette.setColor(role, kDialogText);
+    palette.setColor(QPalette::Highlight, kDialogText);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
 void ApplyDialogLook(QWidget* dialog) {
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, Qt::black);

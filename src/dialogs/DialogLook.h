@@ -13,6 +13,10 @@ inline const QColor kDialogText(192, 192, 0);
 // closest sans-serif of similar width; bold when asked.
 QFont DialogFont(bool bold);
 
+// Black background and olive-yellow text (also for selections) through the
+// palette alone, leaving fonts and the text boxes' look as they are.
+void PaintOliveOnBlack(QWidget* window);
+
 // Black background and olive-yellow text for the dialog and every child;
 // call it once the dialog's text boxes exist.
 void ApplyDialogLook(QWidget* dialog);

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "dialogs/OliveOnBlack.h"
+#include "dialogs/DialogLook.h"
 #include "keys/KeyCapture.h"
 #include "platform/linux/QtKeyCodes.h"
 #include "profile/Session.h"

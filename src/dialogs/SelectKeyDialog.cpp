@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "dialogs/OliveOnBlack.h"
+#include "dialogs/DialogLook.h"
 #include "dialogs/PressKeyDialog.h"
 #include "dialogs/UpDownControl.h"
 #include "editorlogic/SelectKey.h"

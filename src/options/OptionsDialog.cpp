@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "dialogs/DialogLook.h"
 #include "editorlogic/AbuseLock.h"
 #include "editorlogic/ProgramLocations.h"
 #include "options/OptionsWidgets.h"
@@ -269,8 +270,7 @@ void OptionsDialog::Render() {
 
 void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
 }
 
 void OptionsDialog::Ok() {

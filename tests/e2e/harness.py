@@ -158,6 +158,7 @@ class Zandrel:
         env["XDG_CONFIG_HOME"] = self.config
         env["HOME"] = self.home
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["QT_QPA_PLATFORM"] = "xcb"
         env.update(extra_env or {})
         self.process = subprocess.Popen([os.path.join(self.program_dir, "zandrel"), *self.args],
                                         env=env, cwd=cwd or self.home,

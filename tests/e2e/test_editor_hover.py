@@ -4,11 +4,9 @@ Runs the real binary on its own Xvfb, moves and clicks with xdotool and reads
 the status bar through the accessibility bus, as a screen reader would.
 """
 import os
-import shutil
-import subprocess
-import tempfile
-import time
 import unittest
+
+from harness import Desktop, Zandrel, wait_for
 
 HINT = "Move your mouse over a button to see what it's set to.  Click a button to set it."
 PROFILE = ("[CONFIG]\r\nProgPath = c:\\game.exe\r\nExtraCommands = \r\n\r\n"
@@ -16,82 +14,33 @@ PROFILE = ("[CONFIG]\r\nProgPath = c:\\game.exe\r\nExtraCommands = \r\n\r\n"
            "[SIDEWINDER]\r\nA = none\r\n")
 
 
-def wait_for(what, timeout=15.0, interval=0.05):
-    """Polls `what` until it returns a true value; fails after `timeout` seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = what()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for %s" % getattr(what, "__name__", what))
-        time.sleep(interval)
-
-
-def free_display():
-    for number in range(160, 260):
-        if not os.path.exists("/tmp/.X%d-lock" % number) and \
-                not os.path.exists("/tmp/.X11-unix/X%d" % number):
-            return ":%d" % number
-    raise RuntimeError("no free X display")
+def must(what, timeout=15.0):
+    """Waits for `what` to return a true value; fails the test after `timeout` seconds."""
+    value = wait_for(what, timeout)
+    if not value:
+        raise AssertionError("timed out waiting for %s" % getattr(what, "__name__", what))
+    return value
 
 
 class EditorHoverTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.processes = []
-        cls.tmp = tempfile.mkdtemp(prefix="zandrel-e2e-")
-        cls.env = dict(os.environ)
-        cls.env["DISPLAY"] = free_display()
-        cls.start(["Xvfb", cls.env["DISPLAY"], "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
-        wait_for(lambda: subprocess.run(["xdpyinfo"], env=cls.env, capture_output=True)
-                 .returncode == 0)
-
-        bus = cls.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                        stdout=subprocess.PIPE, text=True)
-        cls.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-        cls.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        cls.desktop = Desktop(window_manager=False).start()
+        cls.addClassCleanup(cls.desktop.stop)
         # pyatspi reads the bus address from this process's environment on import.
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.env["DBUS_SESSION_BUS_ADDRESS"]
-        os.environ["DISPLAY"] = cls.env["DISPLAY"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.desktop.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["DISPLAY"] = cls.desktop.display
         import pyatspi
         cls.atspi = pyatspi
 
-        config = os.path.join(cls.tmp, "config")
-        os.makedirs(os.path.join(config, "Zandrel"))
-        with open(os.path.join(config, "Zandrel", "Zandrel.ini"), "w") as ini:
-            ini.write("[Startup]\nFirstRun=False\n")
-        runtime = os.path.join(cls.tmp, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        profile = os.path.join(cls.tmp, "hover.ini")
+        cls.zandrel = Zandrel(cls.desktop, {"FirstRun": "False"})
+        cls.addClassCleanup(cls.zandrel.cleanup)
+        profile = os.path.join(cls.zandrel.home, "hover.ini")
         with open(profile, "w", newline="") as f:
             f.write(PROFILE)
-        app_env = dict(cls.env, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        cls.start([os.environ["ZANDREL_BINARY"], profile], env=app_env)
-        cls.app = wait_for(cls.find_app)
-
-    @classmethod
-    def tearDownClass(cls):
-        for process in reversed(cls.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-            if process.stdout:
-                process.stdout.close()
-        shutil.rmtree(cls.tmp, ignore_errors=True)
-
-    @classmethod
-    def start(cls, command, **options):
-        options.setdefault("env", cls.env)
-        options.setdefault("stderr", subprocess.DEVNULL)
-        options.setdefault("stdout", subprocess.DEVNULL)
-        process = subprocess.Popen(command, **options)
-        cls.processes.append(process)
-        return process
+        cls.zandrel.args = [profile]
+        cls.zandrel.start()
+        cls.app = must(cls.find_app)
 
     @classmethod
     def find_app(cls):
@@ -114,7 +63,7 @@ class EditorHoverTest(unittest.TestCase):
                 if predicate(node):
                     return node
             return None
-        return wait_for(found)
+        return must(found)
 
     def showing(self, node):
         return node.getState().contains(self.atspi.STATE_SHOWING)
@@ -127,7 +76,7 @@ class EditorHoverTest(unittest.TestCase):
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True)
+        self.assertEqual(self.desktop.xdotool(*arguments).returncode, 0)
 
     def hover(self, node, dx=0, dy=0):
         x, y = self.centre(node)
@@ -151,9 +100,7 @@ class EditorHoverTest(unittest.TestCase):
         return single
 
     def assertStatus(self, expected):
-        try:
-            wait_for(lambda: self.status() == expected, timeout=10)
-        except AssertionError:
+        if not wait_for(lambda: self.status() == expected, timeout=10):
             self.assertEqual(self.status(), expected)
 
     def test_hover_shows_slots_pads_and_help(self):
