@@ -22,8 +22,8 @@ void FillSlots(Profile& profile) {
 }
 
 TEST_F(EditorHoverTest, EveryHotSpotOfEveryPadWritesItsPanels) {
-    FillSlots(t.session.profile);
     Start();
+    FillSlots(t.session.profile);
     struct Case {
         const char* selector;
         Pad pad;

@@ -69,10 +69,8 @@ TEST_F(EditorWindowTest, ControlsSitWhereTheLayoutPutsThem) {
         {"cmdOpen", {1, 313, 82, 33}, "Load Settings", "Load Some Saved Settings"},
         {"cmdSave", {81, 313, 81, 33}, "Save Settings", "Save them Settings"},
         {"lblProggy", {161, 321, 116, 15}, "Program To Run:", "Punkarooalisious"},
-        {"txtProgName",
-         {161, 337, 234, 17},
-         "c:\\command.com",
-         "Enter the program name and location"},
+        // No last profile to read: start-up began a new one, whose program is "none".
+        {"txtProgName", {161, 337, 234, 17}, "none", "Enter the program name and location"},
         {"cmdSelectProg", {393, 336, 21, 17}, "...", "Brouse For the Program"},
         {"lblBrouse", {413, 338, 40, 18}, "Browse", "Pookalumptious"},
         {"lblXtra",
