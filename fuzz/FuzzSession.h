@@ -10,7 +10,10 @@ inline test::TestSession& SharedSession() {
         s->settings.values["Validate"] = "False";
         return s;
     }();
+    // What grows from input to input would look like a leak to the fuzzer.
     session->prompts.messages.clear();
+    session->settings.writes.clear();
+    session->settings.writes.shrink_to_fit();
     return *session;
 }
 

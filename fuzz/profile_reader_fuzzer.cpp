@@ -1,11 +1,21 @@
 // Any bytes as a profile file, under any name ending: the read must end
 // without a fault and leave the editor's state consistent.
 #include <cstdint>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "FuzzSession.h"
 #include "profile/ProfileReader.h"
+
+// Rewriting a file on a disk file system costs a flush each time; a file
+// system in memory keeps the fuzzer fast.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 1);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto& t = zandrel::fuzz::SharedSession();
