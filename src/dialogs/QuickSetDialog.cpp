@@ -41,14 +41,20 @@ QuickSetDialog::QuickSetDialog(Session& session, QWidget* parent)
         if (child->focusPolicy() != Qt::NoFocus) child->setFocusPolicy(Qt::ClickFocus);
         child->installEventFilter(this);
     }
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { FocusChanged(now); });
 
     model_.Open();
     // The fill order starts at Up: the dialog opens ready for the first key.
     model_.SetFocus(kRowUp);
     Render();
     CentreOnScreen(this);
+}
+
+QuickSetDialog::~QuickSetDialog() {
+    // Hiding the dialog while it is destroyed moves the focus: by then this
+    // dialog must no longer hear of it.
+    disconnect(focusWatch_);
 }
 
 void QuickSetDialog::BuildPadButtons() {

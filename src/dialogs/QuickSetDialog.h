@@ -22,6 +22,7 @@ class QuickSetDialog : public QDialog {
     Q_OBJECT
   public:
     QuickSetDialog(Session& session, QWidget* parent);
+    ~QuickSetDialog() override;
 
     const QuickSetModel& model() const { return model_; }
 
@@ -59,6 +60,7 @@ class QuickSetDialog : public QDialog {
     // Keys that went down while the dialog was open: the release of a key
     // pressed before it opened (the menu key that opened it) is not captured.
     QSet<int> keysDown_;
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace zandrel
