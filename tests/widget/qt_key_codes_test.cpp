@@ -68,7 +68,9 @@ TEST(QtKeyCodes, SyntheticEventsMapByKeyAndKeypad) {
             const QKeyEvent event(type, c.key, c.modifiers);
             const WindowsKey key = WindowsKeyOf(event);
             EXPECT_EQ(key.keyCode, c.code) << std::hex << c.key;
-            if (c.mask != kOwnModifier) EXPECT_EQ(key.shiftMask, c.mask) << std::hex << c.key;
+            if (c.mask != kOwnModifier) {
+                EXPECT_EQ(key.shiftMask, c.mask) << std::hex << c.key;
+            }
             EXPECT_EQ(KeyNameOf(key.keyCode, key.shiftMask), c.name) << std::hex << c.key;
         }
     }
