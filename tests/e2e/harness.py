@@ -67,15 +67,32 @@ class Desktop:
             self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
             time.sleep(0.3)
         if self.window_manager:
-            self._spawn(["openbox", "--sm-disable"])
+            self.wm_log = open(os.path.join(self.runtime, "openbox.log"), "w")
+            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                                   stdout=self.wm_log, stderr=self.wm_log))
             wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout, 10)
+            self._wait_until_windows_are_managed()
         if self.tray:
             self._spawn(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request",
                          "--height", "32", "--SetDockType", "true", "--transparent", "false",
                          "--expand", "false"])
             time.sleep(0.5)
         return self
+
+    def _wait_until_windows_are_managed(self):
+        """Openbox announces itself before it maps windows: a window mapped in between can stay
+        unmapped for good. A probe window that shows up proves the manager is ready."""
+        for _ in range(5):
+            probe = subprocess.Popen(["xmessage", "-name", "zandrel-probe", "probe"], env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            shown = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--classname",
+                                                   "zandrel-probe").stdout.strip(), 3)
+            probe.terminate()
+            probe.wait(5)
+            if shown:
+                return
+        raise RuntimeError("the window manager maps no windows")
 
     def stop(self):
         for process in reversed(self.processes):
@@ -90,6 +107,8 @@ class Desktop:
                 os.kill(self.dbus_pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
+        if getattr(self, "wm_log", None):
+            self.wm_log.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def run(self, args, **kwargs):
