@@ -47,17 +47,20 @@ class Desktop:
         return process
 
     def start(self):
-        for number in range(100, 400):
-            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                continue
-            self.display = f":{number}"
-            server = self._spawn(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
-            self.env["DISPLAY"] = self.display
-            if wait_for(lambda: self.run(["xdpyinfo"]).returncode == 0, 10):
-                break
-            server.kill()
-        else:
-            raise RuntimeError("no free display for Xvfb")
+        # Xvfb picks a free display itself and tells which (-displayfd): two tests starting
+        # at once can never end up on one server.
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp"], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = f":{number}"
+        self.env["DISPLAY"] = self.display
+        if not wait_for(lambda: self.run(["xdpyinfo"]).returncode == 0, 10):
+            raise RuntimeError(f"Xvfb on {self.display} does not answer")
         if self.accessibility:
             bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
                                   "--print-pid=1"], env=self.env, capture_output=True, text=True,
