@@ -68,7 +68,11 @@ class Desktop:
             self.env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
             self.dbus_pid = int(bus[1])
             self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-            time.sleep(0.3)
+            # Programs started before the accessibility bus answers never join it.
+            if not wait_for(lambda: self.run(
+                    ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).returncode == 0, 10, 0.1):
+                raise RuntimeError("the accessibility bus does not answer")
         if self.window_manager:
             self.wm_log = open(os.path.join(self.runtime, "openbox.log"), "w")
             self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
