@@ -87,6 +87,15 @@ class SelectKeyTest(unittest.TestCase):
     def wait_window(self, title, present=True):
         return wait_for(lambda: bool(desktop.windows_named(f"^{title}$")) == present, 10)
 
+    def quick_save(self):
+        """File, Save, typed into the frame once it has the focus back; returns the file."""
+        frame = self.zandrel.wait_frame()
+        desktop.xdotool("windowactivate", "--sync", frame)
+        self.key("key", "alt+f")
+        time.sleep(0.3)  # the menu opens
+        self.key("key", "s")
+        return os.path.join(self.zandrel.program_dir, "Default.ini")
+
     def key(self, *args):
         desktop.xdotool(*args)
         time.sleep(0.15)
@@ -116,10 +125,7 @@ class SelectKeyTest(unittest.TestCase):
         self.click_button("Okay")
         self.assertTrue(self.wait_window("Select Key", present=False), "Select Key stayed open")
 
-        # Quick Save: File, Save.
-        self.key("key", "alt+f")
-        self.key("key", "s")
-        profile = os.path.join(self.zandrel.program_dir, "Default.ini")
+        profile = self.quick_save()
         self.assertTrue(wait_for(lambda: os.path.exists(profile), 10), "nothing was saved")
         with open(profile, "rb") as source:
             text = source.read().decode("latin-1")
@@ -134,9 +140,7 @@ class SelectKeyTest(unittest.TestCase):
         self.key("key", "q")
         self.click_button("Cancel")
         self.assertTrue(self.wait_window("Select Key", present=False))
-        self.key("key", "alt+f")
-        self.key("key", "s")
-        profile = os.path.join(self.zandrel.program_dir, "Default.ini")
+        profile = self.quick_save()
         self.assertTrue(wait_for(lambda: os.path.exists(profile), 10), "nothing was saved")
         with open(profile, "rb") as source:
             text = source.read().decode("latin-1")
