@@ -5,6 +5,8 @@
 # New inputs go to build-fuzz/corpus/<name>; a finding is saved as build-fuzz/crash-*.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Compiler caches are shared between checkouts in different folders.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=true
 build=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZANDREL_FUZZ=ON -DZANDREL_GUI=OFF -DZANDREL_TESTS=OFF -DZANDREL_BENCHMARKS=OFF >/dev/null

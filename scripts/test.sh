@@ -6,6 +6,8 @@
 #  3. all tests of the program itself: unit, widget and end-to-end (virtual X servers).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Compiler caches are shared between checkouts in different folders.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=true
 "$root/scripts/install-deps.sh"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
