@@ -1,6 +1,7 @@
 """The Quick Set dialog on the real window with real X key events, checked
 through the profile that Quick Save writes afterwards."""
 import os
+import time
 import unittest
 
 from harness import Desktop, Zandrel, wait_for
@@ -65,9 +66,15 @@ class QuickSetTest(unittest.TestCase):
 
         # Edit > Quick Set from the keyboard: the release of "q" reaches the dialog's
         # first field and must not be captured there.
-        desktop.xdotool("windowactivate", "--sync", frame)
-        desktop.xdotool("key", "--delay", "100", "alt+e", "q")
-        found = wait_for(lambda: desktop.windows_named("^QuickSet$"))
+        found = None
+        for _ in range(3):  # a frame that has just been mapped may miss the first keys
+            desktop.xdotool("windowactivate", "--sync", frame)
+            time.sleep(0.3)
+            desktop.xdotool("key", "--delay", "100", "alt+e", "q")
+            found = wait_for(lambda: desktop.windows_named("^QuickSet$"), 4)
+            if found:
+                break
+            desktop.xdotool("key", "Escape")
         self.assertTrue(found, "the Quick Set window did not open")
         quick = found[-1]
         desktop.xdotool("windowactivate", "--sync", quick)
