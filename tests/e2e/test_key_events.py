@@ -8,6 +8,8 @@ import tempfile
 import time
 import unittest
 
+from harness import Desktop
+
 STANDINS = os.environ.get("ZANDREL_STANDINS", "")
 PROBE = os.path.join(STANDINS, "standin_keyprobe")
 
@@ -87,29 +89,17 @@ def rows():
 class KeyEventsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        cls.desktop = Desktop(window_manager=False, accessibility=False).start()
+        cls.addClassCleanup(cls.desktop.stop)
         cls.folder = tempfile.mkdtemp(prefix="zandrel-keys-")
-        read_end, write_end = os.pipe()
-        cls.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24", "-nolisten",
-             "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as display_number:
-            display = ":" + display_number.readline().strip()
-        runtime = os.path.join(cls.folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        cls.env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime,
-                       QT_QPA_PLATFORM="xcb")
+        cls.addClassCleanup(shutil.rmtree, cls.folder, True)
+        cls.env = dict(cls.desktop.env, QT_QPA_PLATFORM="xcb")
         cls.output = os.path.join(cls.folder, "keys.txt")
         cls.probe = subprocess.Popen([PROBE, cls.output], env=cls.env)
+        cls.addClassCleanup(cls.probe.wait, 10)
+        cls.addClassCleanup(cls.probe.terminate)
         window = cls.xdotool("search", "--sync", "--name", "^Key Probe$").split()[0]
         cls.xdotool("windowfocus", "--sync", window)
-
-    @classmethod
-    def tearDownClass(cls):
-        for process in (cls.probe, cls.xvfb):
-            process.terminate()
-            process.wait(timeout=10)
-        shutil.rmtree(cls.folder, ignore_errors=True)
 
     @classmethod
     def xdotool(cls, *args):
