@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "profile/Text.h"
 
@@ -125,13 +124,6 @@ std::vector<std::string> ListProfileFiles(const std::string& folder) {
         return ua != ub ? ua < ub : a < b;
     });
     return names;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 }  // namespace zandrel

@@ -20,7 +20,4 @@ bool FileExists(const std::string& path);
 // names only, sorted alphabetically without regard to case.
 std::vector<std::string> ListProfileFiles(const std::string& folder);
 
-// Reads a whole file into bytes; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 }  // namespace zandrel

@@ -14,6 +14,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 BINARY = os.environ.get("ZANDREL_BINARY", os.path.join(HERE, "../../build/bin/zandrel"))
 STANDINS = os.environ.get("ZANDREL_STANDINS", os.path.join(HERE, "../../build/tests/standins"))
 
+# Settings as they stand after the first start's Options dialog: nothing opens by itself, nothing
+# validates, nothing hides. Tests add or change keys with dict(AFTER_FIRST_START, Key=...).
+AFTER_FIRST_START = {"FirstRun": "False", "Validate": "False", "MinOnRun": "False",
+                     "Activate": "False", "ClickOpen": "False", "Minimize": "False",
+                     "Hide": "False", "Grab": "False", "CloseS": "False", "Min2Tray": "False"}
+
 
 def wait_for(condition, timeout=10.0, interval=0.05):
     """Polls condition() until it returns a true value or the time is up."""

@@ -4,11 +4,9 @@ import os
 import time
 import unittest
 
-from harness import Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, Desktop, Zandrel, wait_for
 
-SETTINGS = {"FirstRun": "False", "Validate": "False", "MinOnRun": "False", "Activate": "False",
-            "ClickOpen": "False", "Minimize": "False", "Hide": "False", "Grab": "False",
-            "CloseS": "False", "Min2Tray": "False", "PadType": "1", "TabMode": "False"}
+SETTINGS = dict(AFTER_FIRST_START, PadType="1", TabMode="False")
 
 # Pad 1 is filled in the order Up, Down, Left, Right, Select, Start, X, Y, A, B, L, R:
 # one key each, and the name each one captures. A shifted key is pressed as a typist

@@ -5,11 +5,9 @@ import os
 import shutil
 import unittest
 
-from harness import STANDINS, Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_for
 
-SETTINGS = {"FirstRun": "False", "LoadLast": "False", "Validate": "False", "MinOnRun": "False",
-            "Activate": "False", "ClickOpen": "False", "Minimize": "False", "Hide": "False",
-            "Grab": "False", "CloseS": "False", "Min2Tray": "False"}
+SETTINGS = dict(AFTER_FIRST_START, LoadLast="False")
 
 NONE_LINES = "".join(f"{key} = none\r\n" for key in
                      ("B", "X", "Y", "Select", "Start", "L", "R", "Up", "Down", "Left", "Right"))

@@ -8,11 +8,9 @@ import sys
 import time
 import unittest
 
-from harness import HERE, Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, HERE, Desktop, Zandrel, wait_for
 
-KNOWN = {"FirstRun": "False", "Validate": "False", "MinOnRun": "False", "Activate": "False",
-         "ClickOpen": "False", "Minimize": "False", "Hide": "False", "Grab": "False",
-         "CloseS": "False", "Min2Tray": "False", "Mode": "Dos", "PadType": "1"}
+KNOWN = dict(AFTER_FIRST_START, Mode="Dos", PadType="1")
 
 EDITOR_SIZE = (510, 355)
 HOT_SPOT_A = (416, 181, 38, 33)  # of SNES pad 1, in the editor window

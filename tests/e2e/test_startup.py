@@ -2,7 +2,7 @@
 import os
 import unittest
 
-from harness import Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, Desktop, Zandrel, wait_for
 
 USAGE = ("Command Line Options ar as follows.\n\nUSAGE: Zandrel progtorun.ini\n"
          "/H  :  Auto Hide SNESKey9X\n"
@@ -15,9 +15,7 @@ USAGE = ("Command Line Options ar as follows.\n\nUSAGE: Zandrel progtorun.ini\n"
          "/G  :  Auto Return Focus to Zandrel on Open 9X.\n"
          "/?  :  Get this message.\n")
 
-KNOWN = {"FirstRun": "False", "Validate": "False", "MinOnRun": "False", "Activate": "False",
-         "ClickOpen": "False", "Minimize": "False", "Hide": "False", "Grab": "False",
-         "CloseS": "False", "Min2Tray": "False"}
+KNOWN = AFTER_FIRST_START
 
 
 def setUpModule():

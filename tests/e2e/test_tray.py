@@ -7,11 +7,9 @@ import shutil
 import time
 import unittest
 
-from harness import STANDINS, Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_for
 
-SETTINGS = {"FirstRun": "False", "LoadLast": "False", "Validate": "False", "MinOnRun": "False",
-            "Activate": "False", "ClickOpen": "False", "Minimize": "False", "Hide": "False",
-            "Grab": "False", "CloseS": "False", "Min2Tray": "True", "Mode": "Dos"}
+SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Min2Tray="True", Mode="Dos")
 
 # Keys in the icon's menu, from nothing selected: Show, Hide, Run/Open, (Close), Exit.
 HIDE = ["Down", "Down", "Return"]
