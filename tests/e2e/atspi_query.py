@@ -6,6 +6,9 @@ Usage: atspi_query.py APP alerts         -> JSON list of message-box texts
        atspi_query.py APP find NAME [ROLE] -> JSON of the first accessible named NAME
                                             (of that role name, such as "page tab")
        atspi_query.py APP statusbar      -> JSON list of the status bar's texts
+       atspi_query.py APP do NAME [ROLE]  -> performs the first action (a push button's or menu
+                                            item's "press") of the first accessible named NAME
+                                            ("&" of a mnemonic left out); JSON true if it was done
 """
 import json
 import sys
@@ -55,6 +58,26 @@ def press(app, button):
     return False
 
 
+def named(app, name, role=None):
+    for node in walk(app):
+        if (node.name or "").replace("&", "") == name and (role is None or node.getRoleName() == role):
+            return node
+    return None
+
+
+def do_action(app, name, role=None):
+    node = named(app, name, role)
+    if node is None:
+        return False
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return False
+    if action.nActions < 1:
+        return False
+    return bool(action.doAction(0))
+
+
 def describe(node):
     extents = None
     try:
@@ -87,6 +110,8 @@ def main():
                 result = describe(node)
                 break
         print(json.dumps(result))
+    elif command == "do":
+        print(json.dumps(do_action(app, sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None)))
     elif command == "statusbar":
         texts = []
         for node in walk(app):

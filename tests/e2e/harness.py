@@ -1,6 +1,37 @@
 """Shared pieces of the end-to-end tests: a virtual desktop (Xvfb with an optional window
 manager, notification-area host and accessibility bus) and a Zandrel process with its own
-settings and program folder."""
+settings and program folder.
+
+Every step waits for the state it needs, never for the clock: a loaded machine may take seconds
+for what takes milliseconds when it is idle. The helpers, for tests of any branch:
+
+  wait_until(condition, what, timeout)  polls condition() until it gives a true value and returns
+                                        it; fails the test with "timed out after N s waiting for
+                                        <what>" otherwise. wait_for() is the same without failing.
+  Desktop.wait_window(title)            a mapped window whose title matches the pattern; its id.
+  Desktop.wait_no_window(title)         no mapped window of that title any more.
+  Desktop.focus(window, what)           makes the window the active one and waits until it holds
+                                        the X input focus (_NET_ACTIVE_WINDOW and XGetInputFocus
+                                        agree). Type only after this: keys sent before a window
+                                        has the focus go to another one.
+  Desktop.type(window, what, *args)     focus() then the xdotool arguments ("key", "a", ...).
+  Desktop.click(x, y, button, count)    clicks on the root window; count=2 sends a double click as
+                                        one request batch, which a busy machine cannot split into
+                                        two single clicks.
+  Desktop.accessible(name, role)        waits until the program shows an accessible object of that
+                                        name (and role name, such as "push button"); its
+                                        description: name, role, extents, states.
+  Desktop.click_accessible(name, role)  clicks the middle of that object, once it is shown.
+  Desktop.do(name, role)                performs the object's first accessibility action (a push
+                                        button's or menu item's "press"): menus and buttons work
+                                        without the keyboard or the pointer.
+  Zandrel.wait_frame(), wait_alert(), press(button), settings()
+                                        the frame's window id, a message box's texts, its buttons,
+                                        the settings file.
+
+Waiting for something not to happen needs an event that proves the program got that far: make
+it do a later thing that shows (a menu, a file) and check the earlier one after that.
+"""
 import configparser
 import json
 import os
@@ -10,9 +41,14 @@ import subprocess
 import tempfile
 import time
 
+import x11
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 BINARY = os.environ.get("ZANDREL_BINARY", os.path.join(HERE, "../../build/bin/zandrel"))
 STANDINS = os.environ.get("ZANDREL_STANDINS", os.path.join(HERE, "../../build/tests/standins"))
+# How long a step may take on a loaded machine before the test fails. A passing step never
+# waits this long: it goes on as soon as its state is there.
+TIMEOUT = float(os.environ.get("ZANDREL_E2E_TIMEOUT", "30"))
 
 # Settings as they stand after the first start's Options dialog: nothing opens by itself, nothing
 # validates, nothing hides. Tests add or change keys with dict(AFTER_FIRST_START, Key=...).
@@ -21,8 +57,9 @@ AFTER_FIRST_START = {"FirstRun": "False", "Validate": "False", "MinOnRun": "Fals
                      "Hide": "False", "Grab": "False", "CloseS": "False", "Min2Tray": "False"}
 
 
-def wait_for(condition, timeout=10.0, interval=0.05):
-    """Polls condition() until it returns a true value or the time is up."""
+def wait_for(condition, timeout=TIMEOUT, interval=0.05):
+    """Polls condition() until it returns a true value or the time is up; returns the last
+    value."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
@@ -31,6 +68,15 @@ def wait_for(condition, timeout=10.0, interval=0.05):
         if time.monotonic() > deadline:
             return value
         time.sleep(interval)
+
+
+def wait_until(condition, what, timeout=TIMEOUT, interval=0.05):
+    """Polls condition() until it returns a true value and returns that; fails the test with
+    the name of what it waited for when the time is up."""
+    value = wait_for(condition, timeout, interval)
+    if not value:
+        raise AssertionError(f"timed out after {timeout:g} s waiting for {what}")
+    return value
 
 
 class Desktop:
@@ -90,7 +136,9 @@ class Desktop:
             self._spawn(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request",
                          "--height", "32", "--SetDockType", "true", "--transparent", "false",
                          "--expand", "false"])
-            time.sleep(0.5)
+            # A program puts its icon once the notification area owns its selection.
+            wait_until(lambda: x11.selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"),
+                       "the notification area (trayer) to take the tray selection")
         return self
 
     def _wait_until_windows_are_managed(self):
@@ -133,6 +181,66 @@ class Desktop:
     def windows_named(self, pattern, only_visible=True):
         args = ["search"] + (["--onlyvisible"] if only_visible else []) + ["--name", pattern]
         return [w for w in self.xdotool(*args).stdout.split() if w]
+
+    def wait_window(self, pattern, what=None, timeout=TIMEOUT):
+        """The id of a mapped window whose title matches the pattern (the newest one)."""
+        found = wait_until(lambda: self.windows_named(pattern),
+                           what or f"a window titled {pattern!r}", timeout)
+        return found[-1]
+
+    def wait_no_window(self, pattern, what=None, timeout=TIMEOUT):
+        wait_until(lambda: not self.windows_named(pattern),
+                   what or f"no window titled {pattern!r} any more", timeout)
+
+    def has_focus(self, window):
+        """The window holds the X input focus (itself or a window inside it) and, with a
+        window manager, is the active window."""
+        window = int(window)
+        if window not in x11.input_focus(self.display):
+            return False
+        return not self.window_manager or x11.active_window(self.display) == window
+
+    def focus(self, window, what="the window"):
+        """Makes the window active and waits until it holds the input focus."""
+        if self.has_focus(window):
+            return window
+        if self.window_manager:
+            self.xdotool("windowactivate", window)  # a request the manager answers in its time
+        else:
+            self.xdotool("windowfocus", window)
+        wait_until(lambda: self.has_focus(window), f"{what} ({window}) to have the input focus")
+        return window
+
+    def type(self, window, what, *args):
+        """Sends xdotool key arguments once the window has the input focus."""
+        self.focus(window, what)
+        result = self.xdotool(*args)
+        if result.returncode != 0:
+            raise AssertionError(f"xdotool {' '.join(map(str, args))}: {result.stderr}")
+
+    def click(self, x, y, button=1, count=1):
+        x11.click(self.display, int(x), int(y), button, count)
+
+    def accessible(self, name, role=None, app="Zandrel", showing=True, timeout=TIMEOUT):
+        """Waits for the program's accessible object named `name` (of that role name), shown
+        on the screen unless showing is False; returns its description."""
+        def found():
+            node = self.atspi(app, "find", name, *([role] if role else []))
+            if node and showing and not ("showing" in node["states"] and node["extents"]):
+                return None
+            return node
+        return wait_until(found, f"{role or 'an accessible object'} {name!r} of {app}",
+                          timeout, 0.2)
+
+    def click_accessible(self, name, role=None, button=1, count=1):
+        x, y, width, height = self.accessible(name, role)["extents"]
+        self.click(x + width // 2, y + height // 2, button, count)
+
+    def do(self, name, role=None, app="Zandrel"):
+        """Performs the first accessibility action of the object named `name`."""
+        self.accessible(name, role, app, showing=False)
+        if not self.atspi(app, "do", name, *([role] if role else [])):
+            raise AssertionError(f"{role or 'object'} {name!r} of {app} has no action to do")
 
     def screenshot(self, path):
         self.run(["/usr/bin/import", "-window", "root", path])
@@ -197,20 +305,25 @@ class Zandrel:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         return self
 
-    def wait_frame(self, timeout=15):
+    def wait_frame(self, timeout=TIMEOUT):
         """Waits for the frame window "Zandrel" to be mapped; returns its window id."""
-        found = wait_for(lambda: self.desktop.windows_named("^Zandrel$"), timeout)
-        return found[-1] if found else None
+        return self.desktop.wait_window("^Zandrel$", "the frame window \"Zandrel\"", timeout)
 
     def alerts(self):
         return self.desktop.atspi("Zandrel", "alerts") or []
 
-    def wait_alert(self, timeout=15):
+    def wait_alert(self, timeout=TIMEOUT):
         """Waits for a message box and returns its texts."""
-        found = wait_for(lambda: [a for a in self.alerts() if a["texts"]], timeout, 0.2)
-        return found[0]["texts"] if found else None
+        found = wait_until(lambda: [a for a in self.alerts() if a["texts"]], "a message box",
+                           timeout, 0.2)
+        return found[0]["texts"]
+
+    def wait_no_alert(self, timeout=TIMEOUT):
+        wait_until(lambda: not self.alerts(), "the message box to close", timeout, 0.2)
 
     def press(self, button="OK"):
+        """Presses a button of the open message box or dialog through its accessibility
+        action."""
         return self.desktop.atspi("Zandrel", "press", button)
 
     def running(self):
