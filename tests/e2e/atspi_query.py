@@ -3,8 +3,9 @@
 
 Usage: atspi_query.py APP alerts         -> JSON list of message-box texts
        atspi_query.py APP press BUTTON   -> presses a push button of the first alert
-       atspi_query.py APP find NAME [ROLE] -> JSON of the first accessible named NAME
-                                            (of that role name, such as "page tab")
+       atspi_query.py APP find NAME [ROLE] -> JSON of the first accessible named NAME ("&" of a
+                                            mnemonic left out), of that role name if given
+                                            (such as "page tab")
        atspi_query.py APP statusbar      -> JSON list of the status bar's texts
        atspi_query.py APP do NAME [ROLE]  -> performs the first action (a push button's or menu
                                             item's "press") of the first accessible named NAME
@@ -104,12 +105,8 @@ def main():
     elif command == "press":
         print(json.dumps(press(app, sys.argv[3])))
     elif command == "find":
-        result = None
-        for node in walk(app):
-            if node.name == sys.argv[3] and (len(sys.argv) < 5 or node.getRoleName() == sys.argv[4]):
-                result = describe(node)
-                break
-        print(json.dumps(result))
+        node = named(app, sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None)
+        print(json.dumps(describe(node) if node is not None else None))
     elif command == "do":
         print(json.dumps(do_action(app, sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None)))
     elif command == "statusbar":
