@@ -111,8 +111,8 @@ class Desktop:
             raise RuntimeError("Xvfb did not start")
         self.display = f":{number}"
         self.env["DISPLAY"] = self.display
-        if not wait_for(lambda: self.run(["xdpyinfo"]).returncode == 0, 10):
-            raise RuntimeError(f"Xvfb on {self.display} does not answer")
+        wait_until(lambda: self.run(["xdpyinfo"]).returncode == 0,
+                   f"Xvfb on {self.display} to answer")
         if self.accessibility:
             bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
                                   "--print-pid=1"], env=self.env, capture_output=True, text=True,
@@ -121,17 +121,19 @@ class Desktop:
             self.dbus_pid = int(bus[1])
             self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
             # Programs started before the accessibility bus answers never join it.
-            if not wait_for(lambda: self.run(
-                    ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).returncode == 0, 10, 0.1):
-                raise RuntimeError("the accessibility bus does not answer")
+            wait_until(lambda: self.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).returncode == 0,
+                "the accessibility bus to answer", interval=0.1)
         if self.window_manager:
+            # Openbox runs its start-up command once it manages windows; a window mapped
+            # before that could stay unmapped for good.
+            ready = os.path.join(self.runtime, "openbox-ready")
             self.wm_log = open(os.path.join(self.runtime, "openbox.log"), "w")
-            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                                   stdout=self.wm_log, stderr=self.wm_log))
-            wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout, 10)
-            self._wait_until_windows_are_managed()
+            self.processes.append(subprocess.Popen(
+                ["openbox", "--sm-disable", "--startup", f"touch {ready}"], env=self.env,
+                stdout=self.wm_log, stderr=self.wm_log))
+            wait_until(lambda: os.path.exists(ready), "openbox to manage windows")
         if self.tray:
             self._spawn(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request",
                          "--height", "32", "--SetDockType", "true", "--transparent", "false",
@@ -140,20 +142,6 @@ class Desktop:
             wait_until(lambda: x11.selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"),
                        "the notification area (trayer) to take the tray selection")
         return self
-
-    def _wait_until_windows_are_managed(self):
-        """Openbox announces itself before it maps windows: a window mapped in between can stay
-        unmapped for good. A probe window that shows up proves the manager is ready."""
-        for _ in range(5):
-            probe = subprocess.Popen(["xmessage", "-name", "zandrel-probe", "probe"], env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            shown = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--classname",
-                                                   "zandrel-probe").stdout.strip(), 3)
-            probe.terminate()
-            probe.wait(5)
-            if shown:
-                return
-        raise RuntimeError("the window manager maps no windows")
 
     def stop(self):
         for process in reversed(self.processes):
