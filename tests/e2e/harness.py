@@ -33,6 +33,7 @@ Waiting for something not to happen needs an event that proves the program got t
 it do a later thing that shows (a menu, a file) and check the earlier one after that.
 """
 import configparser
+import faulthandler
 import json
 import os
 import shutil
@@ -49,6 +50,10 @@ STANDINS = os.environ.get("ZANDREL_STANDINS", os.path.join(HERE, "../../build/te
 # How long a step may take on a loaded machine before the test fails. A passing step never
 # waits this long: it goes on as soon as its state is there.
 TIMEOUT = float(os.environ.get("ZANDREL_E2E_TIMEOUT", "30"))
+
+# A module that hangs shows where, before CTest's own time limit ends it without a word.
+faulthandler.dump_traceback_later(float(os.environ.get("ZANDREL_E2E_HANG_DUMP", "540")),
+                                  exit=True)
 
 # Settings as they stand after the first start's Options dialog: nothing opens by itself, nothing
 # validates, nothing hides. Tests add or change keys with dict(AFTER_FIRST_START, Key=...).
@@ -161,6 +166,8 @@ class Desktop:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def run(self, args, **kwargs):
+        """Runs a tool on this desktop; one that does not end in time fails the test."""
+        kwargs.setdefault("timeout", TIMEOUT)
         return subprocess.run(args, env=self.env, capture_output=True, text=True, **kwargs)
 
     def xdotool(self, *args):
