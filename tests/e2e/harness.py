@@ -14,6 +14,8 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
                                         the X input focus (_NET_ACTIVE_WINDOW and XGetInputFocus
                                         agree). Type only after this: keys sent before a window
                                         has the focus go to another one.
+  Desktop.wait_focus(window, what)      waits for the focus without asking for it: a dialog the
+                                        program opens must get the keys by itself.
   Desktop.type(window, what, *args)     focus() then the xdotool arguments ("key", "a", ...).
   Desktop.click(x, y, button, count)    clicks on the root window; count=2 sends a double click as
                                         one request batch, which a busy machine cannot split into
@@ -195,6 +197,12 @@ class Desktop:
             return False
         return not self.window_manager or x11.active_window(self.display) == window
 
+    def wait_focus(self, window, what="the window"):
+        """Waits until the window holds the input focus without asking for it, as a window the
+        program opens for the user's keys must get it by itself."""
+        wait_until(lambda: self.has_focus(window), f"{what} ({window}) to get the input focus")
+        return window
+
     def focus(self, window, what="the window"):
         """Makes the window active and waits until it holds the input focus."""
         if self.has_focus(window):
@@ -295,9 +303,11 @@ class Zandrel:
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["QT_QPA_PLATFORM"] = "xcb"
         env.update(extra_env or {})
-        self.process = subprocess.Popen([os.path.join(self.program_dir, "zandrel"), *self.args],
-                                        env=env, cwd=cwd or self.home,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # Its messages go to a file: a pipe nobody reads would stop it once full.
+        with open(os.path.join(self.home, "zandrel.log"), "ab") as log:
+            self.process = subprocess.Popen(
+                [os.path.join(self.program_dir, "zandrel"), *self.args], env=env,
+                cwd=cwd or self.home, stdout=log, stderr=log)
         return self
 
     def wait_frame(self, timeout=TIMEOUT):
@@ -332,8 +342,6 @@ class Zandrel:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        if self.process is not None and self.process.stderr:
-            self.process.stderr.close()
 
     def cleanup(self):
         self.stop()

@@ -72,6 +72,7 @@ class QuickSetTest(unittest.TestCase):
         desktop.accessible("Quick Set", "menu item")  # the Edit menu is shown
         desktop.xdotool("keydown", "q")
         quick = desktop.wait_window("^QuickSet$", "the Quick Set window")
+        desktop.wait_focus(quick, "the Quick Set window")
         desktop.type(quick, "the Quick Set window", "keyup", "q")
 
         desktop.type(quick, "the Quick Set window", *typing(*[key for key, _, _ in PAD1_KEYS]))

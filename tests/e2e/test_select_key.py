@@ -75,7 +75,7 @@ class SelectKeyTest(unittest.TestCase):
         x, y, width, height = HOT_SPOT_A
         desktop.click(left + x + width // 2, top + y + height // 2)
         window = desktop.wait_window("^Select Key$", "the hot spot to open Select Key")
-        return desktop.focus(window, "Select Key")
+        return desktop.wait_focus(window, "Select Key")
 
     def saved_definition(self):
         """File > Save (the Quick Save) once the dialogs are closed; the definition of A."""
@@ -101,6 +101,7 @@ class SelectKeyTest(unittest.TestCase):
 
         desktop.click_accessible("Add Repeat", "push button")
         press_key = desktop.wait_window("^Press Key$", "Add Repeat to open Press Key")
+        desktop.wait_focus(press_key, "Press Key")
         desktop.type(press_key, "Press Key", "key", "z")
         desktop.wait_no_window("^Press Key$", "the key to close Press Key")
 
