@@ -38,10 +38,22 @@ def walk(node, depth=0):
         yield from walk(child, depth + 1)
 
 
+def top_level_dialogs(app):
+    """Message boxes and dialogs are windows of their own: children of the application, so
+    the rest of the tree need not be walked."""
+    for index in range(app.childCount):
+        try:
+            node = app.getChildAtIndex(index)
+        except Exception:
+            continue
+        if node is not None and node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+            yield node
+
+
 def alerts(app):
     found = []
-    for node in walk(app):
-        if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and node.name == "Zandrel":
+    for node in top_level_dialogs(app):
+        if node.name == "Zandrel":
             texts = [n.name for n in walk(node) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
             found.append({"texts": texts, "buttons": [n.name for n in walk(node)
                                                        if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]})
@@ -49,13 +61,12 @@ def alerts(app):
 
 
 def press(app, button):
-    for node in walk(app):
-        if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
-            for child in walk(node):
-                if child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name.replace("&", "") == button:
-                    action = child.queryAction()
-                    action.doAction(0)
-                    return True
+    for node in top_level_dialogs(app):
+        for child in walk(node):
+            if child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name.replace("&", "") == button:
+                action = child.queryAction()
+                action.doAction(0)
+                return True
     return False
 
 
