@@ -31,8 +31,11 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
                                         the frame's window id, a message box's texts, its buttons,
                                         the settings file.
 
-Waiting for something not to happen needs an event that proves the program got that far: make
-it do a later thing that shows (a menu, a file) and check the earlier one after that.
+Keys and clicks sent through X (xdotool, click) reach the program in the order they were sent;
+an accessibility action (do, press) travels over D-Bus and may overtake them: after X input,
+wait for its effect before an action. Waiting for something not to happen needs an event that
+proves the program got that far: make it do a later thing that shows (a menu, a file, a closed
+box) and check the earlier one after that.
 """
 import configparser
 import faulthandler
