@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Reads a running Qt program through the accessibility bus, as a screen reader does.
 
-Usage: atspi_query.py APP alerts         -> JSON list of message-box texts
+Usage: atspi_query.py registry          -> the number of programs on the bus, once the
+                                            registry answers
+       atspi_query.py APP alerts         -> JSON list of message-box texts
        atspi_query.py APP press BUTTON   -> presses a push button of the first alert
        atspi_query.py APP find NAME [ROLE] -> JSON of the first accessible named NAME ("&" of a
                                             mnemonic left out), of that role name if given
@@ -106,6 +108,11 @@ def describe(node):
 
 
 def main():
+    if sys.argv[1] == "registry":
+        # The registry is started on demand; a program that joins the bus before it answers
+        # may never be listed.
+        print(json.dumps(pyatspi.Registry.getDesktop(0).childCount))
+        return
     app = application(sys.argv[1])
     command = sys.argv[2]
     if app is None:

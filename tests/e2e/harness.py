@@ -135,6 +135,8 @@ class Desktop:
                 ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).returncode == 0,
                 "the accessibility bus to answer", interval=0.1)
+            wait_until(lambda: self.atspi("registry") is not None,
+                       "the accessibility registry to answer", interval=0.1)
         if self.window_manager:
             # Openbox runs its start-up command once it manages windows; a window mapped
             # before that could stay unmapped for good.
@@ -253,7 +255,7 @@ class Desktop:
 
     def atspi(self, *args):
         """Runs the accessibility query script; returns its JSON answer."""
-        result = self.run(["/usr/bin/python3", os.path.join(HERE, "atspi_query.py"), *args], timeout=30)
+        result = self.run(["/usr/bin/python3", os.path.join(HERE, "atspi_query.py"), *args])
         try:
             return json.loads(result.stdout)
         except ValueError:
