@@ -44,6 +44,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -340,6 +341,11 @@ class Zandrel:
         return self.process is not None and self.process.poll() is None
 
     def stop(self):
+        if self.process is not None and self.process.poll() not in (None, 0):
+            # It ended by itself with a failure: what it said goes with the test's output.
+            with open(os.path.join(self.home, "zandrel.log"), errors="replace") as log:
+                sys.stderr.write(f"zandrel ended with {self.process.returncode}:\n"
+                                 + log.read()[-4000:])
         if self.running():
             self.process.terminate()
             try:
