@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editorlogic/AccessibleNames.h"
 #include "editorlogic/StatusBar.h"
 #include "profile/Session.h"
 #include "profile/Text.h"
@@ -40,18 +41,6 @@ constexpr std::array<HotSpot, 14> kSide = {{
     {"lblL3", {115, 65, 104, 32}, "L", true},
     {"lblR3", {289, 65, 110, 33}, "R", true},
 }};
-
-const char* PadLongName(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return "SNES Pad 1";
-        case Pad::Snes2:
-            return "SNES Pad 2";
-        case Pad::Side:
-            return "SideWinder";
-    }
-    return "";
-}
 
 }  // namespace
 
