@@ -14,7 +14,7 @@
 #include "editorlogic/AccessibleNames.h"
 #include "keys/KeyNames.h"
 #include "platform/linux/QtKeyCodes.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/StatusBar.h"
-#include "profile/Session.h"
 #include "profile/Text.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {
