@@ -102,6 +102,10 @@ class EveryWindowTest(unittest.TestCase):
         walk("Press Key")
         reader.keys("z")
         reader.wait_closed("Press Key")
+        reader.click("Select Key", "Add Manual Repeat")
+        walk("Repeat Value")  # the input box
+        reader.keys("Escape")
+        reader.wait_closed("Repeat Value")
         reader.click("Select Key", "Cancel")
         reader.wait_closed("Select Key")
 
