@@ -55,8 +55,8 @@ def showing(node):
         return False
 
 
-def window_named(app, spec):
-    name, _, role = spec.partition("@")
+def window_named(app, window):
+    name, _, role = window.partition("@")
     for index in range(app.childCount):
         child = app.getChildAtIndex(index)
         if child is not None and child.name == name and showing(child) and (

@@ -38,21 +38,22 @@ class Reader:
 
     def wait_window(self, window, timeout=15):
         """Waits until the window is on the bus, showing and active (it has the focus)."""
-        found = wait_for(lambda: "active" in self.windows().get(self.spec(window), {}).get(
+        found = wait_for(lambda: "active" in self.windows().get(self.qualified(window), {}).get(
             "states", []), timeout, 0.2)
         self.test.assertTrue(found, f"{window} is not on the accessibility bus with the focus: "
                                     f"{sorted(self.windows())}")
 
     def wait_closed(self, window, timeout=10):
-        closed = wait_for(lambda: self.spec(window) not in self.windows(), timeout, 0.2)
+        closed = wait_for(lambda: self.qualified(window) not in self.windows(), timeout, 0.2)
         self.test.assertTrue(closed, f"{window} did not close")
 
     @staticmethod
-    def spec(window):
+    def qualified(window):
+        """NAME@ROLE as the bus lists windows; a bare name is a dialog's."""
         return window if "@" in window else f"{window}@dialog"
 
     def get(self, window, name, role=None):
-        found = wait_for(lambda: self.query("get", self.spec(window), name,
+        found = wait_for(lambda: self.query("get", self.qualified(window), name,
                                             *([role] if role else [])), 10, 0.2)
         self.test.assertTrue(found, f"no {role or 'control'} named {name!r} in {window}")
         return found
@@ -72,13 +73,13 @@ class Reader:
             desktop.xdotool("windowactivate", "--sync", self.zandrel.wait_frame())
             self.wait_window("Zandrel@frame")
             self.keys(*keys)
-            if wait_for(lambda: self.spec(window) in self.windows(), 4, 0.2):
+            if wait_for(lambda: self.qualified(window) in self.windows(), 4, 0.2):
                 break
             self.keys("Escape")
         self.wait_window(window)
 
     def unnamed(self, window):
-        found = self.query("unnamed", self.spec(window))
+        found = self.query("unnamed", self.qualified(window))
         self.test.assertIsNotNone(found, f"{window} could not be walked")
         return [f"{c['role']} at {c['extents']} in {c['within']}" for c in found]
 
