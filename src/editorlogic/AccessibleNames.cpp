@@ -1,6 +1,7 @@
 #include "editorlogic/AccessibleNames.h"
 
 #include "editorlogic/QuickSetModel.h"
+#include "profile/Text.h"
 
 namespace zandrel {
 
@@ -33,6 +34,12 @@ std::string PadSelectorAccessibleName(PadSelector selector, bool shown) {
             break;
     }
     return shown ? name + ", shown" : name;
+}
+
+std::string KeysAccessibleDescription(std::string_view keys) {
+    const std::string shown = RemoveSpaces(keys);
+    if (shown.empty() || EqualsNoCase(shown, "none")) return "Not set. Click to set it.";
+    return "Set to " + std::string(keys) + ". Click to change it.";
 }
 
 std::string QuickSetFieldAccessibleName(int row) {

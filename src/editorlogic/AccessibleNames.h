@@ -19,6 +19,11 @@ const char* PadLongName(Pad pad);
 enum class PadSelector { SnesKind, SideWinder, SnesPad1, SnesPad2 };
 std::string PadSelectorAccessibleName(PadSelector selector, bool shown);
 
+// What a button that opens Select Key for a slot says about the slot's keys:
+// "Set to ctrl,q. Click to change it.", or "Not set. Click to set it." for an
+// empty slot or "none".
+std::string KeysAccessibleDescription(std::string_view keys);
+
 // Quick Set row `row`: its field is named after its label without the colon
 // ("Up"), its Clear button after the field ("Clear Up").
 std::string QuickSetFieldAccessibleName(int row);

@@ -4,7 +4,6 @@
 
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/StatusBar.h"
-#include "profile/Text.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -98,10 +97,8 @@ std::string HotSpotAccessibleName(const EditorState& editor, const HotSpot& spot
 }
 
 std::string HotSpotAccessibleDescription(const Session& session, const HotSpot& spot) {
-    const std::string& keys = session.profile.Button(HotSpotPad(session.editor, spot), spot.button);
-    const std::string shown = RemoveSpaces(keys);
-    if (shown.empty() || EqualsNoCase(shown, "none")) return "Not set. Click to set it.";
-    return "Set to " + keys + ". Click to change it.";
+    return KeysAccessibleDescription(
+        session.profile.Button(HotSpotPad(session.editor, spot), spot.button));
 }
 
 }  // namespace zandrel

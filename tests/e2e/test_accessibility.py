@@ -122,6 +122,9 @@ class EveryWindowTest(unittest.TestCase):
 
         reader.menu(["alt+e", "s"], "Set Diagnols")
         walk("Set Diagnols")
+        # Each Set button tells the keys its label shows.
+        self.assertEqual(reader.get("Set Diagnols", "Set Up & Left")["description"],
+                         "Not set. Click to set it.")
         reader.click("Set Diagnols", "Close")
         reader.wait_closed("Set Diagnols")
 

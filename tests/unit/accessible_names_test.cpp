@@ -24,6 +24,21 @@ TEST(AccessibleNames, PadSelectorsSayWhichPadAndWhetherItIsShown) {
         EXPECT_EQ(PadSelectorAccessibleName(c.selector, c.shown), c.name) << c.name;
 }
 
+TEST(AccessibleNames, KeysDescriptionTellsAnEmptySlotFromASetOne) {
+    struct Case {
+        const char* keys;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"", "Not set. Click to set it."},
+        {" NoNe ", "Not set. Click to set it."},  // blanks carry no meaning, case neither
+        {"ctrl,q", "Set to ctrl,q. Click to change it."},
+        {"a b", "Set to a b. Click to change it."},  // read as stored
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeysAccessibleDescription(c.keys), c.description) << c.keys;
+}
+
 TEST(AccessibleNames, QuickSetRowsAreNamedAfterTheirButton) {
     EXPECT_EQ(QuickSetFieldAccessibleName(kRowUp), "Up");
     EXPECT_EQ(QuickSetClearAccessibleName(kRowSelect), "Clear Select");
