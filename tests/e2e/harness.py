@@ -248,7 +248,7 @@ class Desktop:
     def do(self, name, role=None, app="Zandrel"):
         """Performs the first accessibility action of the object named `name`."""
         self.accessible(name, role, app, showing=False)
-        if not self.atspi(app, "do", name, *([role] if role else [])):
+        if not self.atspi(app, "act", name, *([role] if role else [])):
             raise AssertionError(f"{role or 'object'} {name!r} of {app} has no action to do")
 
     def screenshot(self, path):
