@@ -17,6 +17,7 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Desktop.wait_focus(window, what)      waits for the focus without asking for it: a dialog the
                                         program opens must get the keys by itself.
   Desktop.type(window, what, *args)     focus() then the xdotool arguments ("key", "a", ...).
+  Desktop.popups()                      the program's pop-up menus that are shown.
   Desktop.click(x, y, button, count)    clicks on the root window; count=2 sends a double click as
                                         one request batch, which a busy machine cannot split into
                                         two single clicks.
@@ -184,6 +185,13 @@ class Desktop:
     def windows_named(self, pattern, only_visible=True):
         args = ["search"] + (["--onlyvisible"] if only_visible else []) + ["--name", pattern]
         return [w for w in self.xdotool(*args).stdout.split() if w]
+
+    def popups(self, program="zandrel"):
+        """The program's shown pop-up menus: its mapped windows that no window manager
+        decorates (override-redirect)."""
+        found = self.xdotool("search", "--onlyvisible", "--class", program).stdout.split()
+        return [w for w in found
+                if "Override Redirect State: yes" in self.run(["xwininfo", "-id", w]).stdout]
 
     def wait_window(self, pattern, what=None, timeout=TIMEOUT):
         """The id of a mapped window whose title matches the pattern (the newest one)."""

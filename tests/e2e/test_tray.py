@@ -83,11 +83,8 @@ class Screen:
         self.desktop.click(int(found.group(1)) + 10, int(found.group(2)) + 10, button, count)
 
     def popups(self):
-        """The shown pop-up menus: the windows no window manager decorates (override-redirect)
-        besides the icon."""
         icon = self.icon()
-        return [w for w in self.windows(visible=True) if w != icon and
-                "Override Redirect State: yes" in self.desktop.run(["xwininfo", "-id", w]).stdout]
+        return [w for w in self.desktop.popups() if w != icon]
 
     def open_menu(self):
         """Pops up the icon's menu with a right click and waits until it is shown."""
