@@ -139,8 +139,10 @@ class RunnerTest(unittest.TestCase):
             return wait_until(lambda: desktop.windows_named(pattern, only_visible=False),
                               f"a window titled {pattern!r}, shown or not")
         main, about = named("^SNESKey9X - "), named("^About SNESKey9X$")
-        wait_until(lambda: not any(self.in_client_list(w) for w in main + about),
-                   "both SNESKey9X windows to leave the client list")
+        listed = lambda: [(w, desktop.run(["xprop", "-id", w, "WM_NAME", "WM_STATE"]).stdout)
+                          for w in main + about if self.in_client_list(w)]
+        wait_until(lambda: not listed(), "both SNESKey9X windows to leave the client list "
+                   "(still listed when it began to wait: " + repr(listed()) + ")")
         frame = zandrel.wait_frame()  # start-up ended
         self.assertEqual(zandrel.alerts(), [])  # no "error" box
 
