@@ -110,6 +110,7 @@ class WineTest(unittest.TestCase):
         self.assertTrue(zandrel.wait_frame(), "start-up did not end")
         self.assertEqual(zandrel.alerts(), [])
 
+        desktop.xdotool("windowactivate", "--sync", zandrel.wait_frame())
         self.click("Close SNESKey 9X")
         closed = self.wait_records("close", 1, "SNESKey9X to be asked to close")
         self.assertEqual(closed[0]["window"], "SNESKey9X - Default.ski")
