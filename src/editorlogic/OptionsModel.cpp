@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "editorlogic/Editor.h"
-#include "profile/Session.h"
+#include "platform/SettingsKeys.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 

@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "keys/KeyVocabulary.h"
+#include "platform/SettingsKeys.h"
 #include "profile/Files.h"
-#include "profile/Session.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

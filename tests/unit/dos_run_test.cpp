@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "doubles/TestSession.h"
-#include "profile/Text.h"
+#include "profile/CommandError.h"
 #include "runner/DosRun.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "doubles/TestSession.h"
-#include "profile/FileCommands.h"
-#include "profile/ProfileList.h"
+#include "files/FileCommands.h"
+#include "files/ProfileList.h"
 
 namespace zandrel {
 namespace {

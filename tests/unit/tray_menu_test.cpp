@@ -6,7 +6,7 @@
 
 #include "doubles/TestSession.h"
 #include "editorlogic/TrayMenu.h"
-#include "profile/ProfileList.h"
+#include "files/ProfileList.h"
 
 namespace zandrel {
 namespace {

@@ -1,15 +1,17 @@
-#include "profile/FileCommands.h"
+#include "files/FileCommands.h"
 
 #include <cstdio>
 #include <exception>
 #include <optional>
 
+#include "files/ProfileList.h"
+#include "files/ProfileReader.h"
+#include "files/ProfileWriter.h"
+#include "profile/CommandError.h"
 #include "profile/Files.h"
-#include "profile/ProfileList.h"
-#include "profile/ProfileReader.h"
-#include "profile/ProfileWriter.h"
-#include "profile/Session.h"
+#include "profile/Paths.h"
 #include "profile/Text.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {
