@@ -220,6 +220,11 @@ void FrameWindow::Render() {
 }
 
 bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == background_ && !drawn_) {
+        drawn_ = true;
+        // The notification icon asked for during start-up goes up after this drawing.
+        QTimer::singleShot(0, tray_, &TrayIcon::PutUpAskedFor);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
