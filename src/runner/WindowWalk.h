@@ -14,8 +14,10 @@ struct WindowWait {
     // SNESKey9X's main window after the start (a first start through a
     // compatibility layer can take a while).
     std::chrono::milliseconds mainWindow{20000};
-    // Its About window, after the keys that open it were sent.
-    std::chrono::milliseconds aboutWindow{3000};
+    // Its About window, after the keys that open it were sent: as long as the
+    // main window, since a busy machine or a compatibility layer can take
+    // seconds to handle the keys (the wait ends as soon as it shows).
+    std::chrono::milliseconds aboutWindow{20000};
     std::chrono::milliseconds pause{50};
 };
 

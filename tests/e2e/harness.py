@@ -1,18 +1,66 @@
 """Shared pieces of the end-to-end tests: a virtual desktop (Xvfb with an optional window
 manager, notification-area host and accessibility bus) and a Zandrel process with its own
-settings and program folder."""
+settings and program folder.
+
+Every step waits for the state it needs, never for the clock: a loaded machine may take seconds
+for what takes milliseconds when it is idle. The helpers, for tests of any branch:
+
+  wait_until(condition, what, timeout)  polls condition() until it gives a true value and returns
+                                        it; fails the test with "timed out after N s waiting for
+                                        <what>" otherwise. wait_for() is the same without failing.
+  Desktop.wait_window(title)            a mapped window whose title matches the pattern; its id.
+  Desktop.wait_no_window(title)         no mapped window of that title any more.
+  Desktop.focus(window, what)           makes the window the active one and waits until it holds
+                                        the X input focus (_NET_ACTIVE_WINDOW and XGetInputFocus
+                                        agree). Type only after this: keys sent before a window
+                                        has the focus go to another one.
+  Desktop.wait_focus(window, what)      waits for the focus without asking for it: a dialog the
+                                        program opens must get the keys by itself.
+  Desktop.type(window, what, *args)     focus() then the xdotool arguments ("key", "a", ...).
+  Desktop.popups()                      the program's pop-up menus that are shown.
+  Desktop.click(x, y, button, count)    clicks on the root window; count=2 sends a double click as
+                                        one request batch, which a busy machine cannot split into
+                                        two single clicks.
+  Desktop.accessible(name, role)        waits until the program shows an accessible object of that
+                                        name (and role name, such as "push button"); its
+                                        description: name, role, extents, states.
+  Desktop.click_accessible(name, role)  clicks the middle of that object, once it is shown.
+  Desktop.do(name, role)                performs the object's first accessibility action (a push
+                                        button's or menu item's "press"): menus and buttons work
+                                        without the keyboard or the pointer.
+  Zandrel.wait_frame(), wait_alert(), press(button), settings()
+                                        the frame's window id, a message box's texts, its buttons,
+                                        the settings file.
+
+Keys and clicks sent through X (xdotool, click) reach the program in the order they were sent;
+an accessibility action (do, press) travels over D-Bus and may overtake them: after X input,
+wait for its effect before an action. Waiting for something not to happen needs an event that
+proves the program got that far: make it do a later thing that shows (a menu, a file, a closed
+box) and check the earlier one after that.
+"""
 import configparser
+import faulthandler
 import json
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+
+import x11
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BINARY = os.environ.get("ZANDREL_BINARY", os.path.join(HERE, "../../build/bin/zandrel"))
 STANDINS = os.environ.get("ZANDREL_STANDINS", os.path.join(HERE, "../../build/tests/standins"))
+# How long a step may take on a loaded machine before the test fails. A passing step never
+# waits this long: it goes on as soon as its state is there.
+TIMEOUT = float(os.environ.get("ZANDREL_E2E_TIMEOUT", "30"))
+
+# A module that hangs shows where, before CTest's own time limit ends it without a word.
+faulthandler.dump_traceback_later(float(os.environ.get("ZANDREL_E2E_HANG_DUMP", "540")),
+                                  exit=True)
 
 # Settings as they stand after the first start's Options dialog: nothing opens by itself, nothing
 # validates, nothing hides. Tests add or change keys with dict(AFTER_FIRST_START, Key=...).
@@ -21,8 +69,9 @@ AFTER_FIRST_START = {"FirstRun": "False", "Validate": "False", "MinOnRun": "Fals
                      "Hide": "False", "Grab": "False", "CloseS": "False", "Min2Tray": "False"}
 
 
-def wait_for(condition, timeout=10.0, interval=0.05):
-    """Polls condition() until it returns a true value or the time is up."""
+def wait_for(condition, timeout=TIMEOUT, interval=0.05):
+    """Polls condition() until it returns a true value or the time is up; returns the last
+    value."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
@@ -31,6 +80,15 @@ def wait_for(condition, timeout=10.0, interval=0.05):
         if time.monotonic() > deadline:
             return value
         time.sleep(interval)
+
+
+def wait_until(condition, what, timeout=TIMEOUT, interval=0.05):
+    """Polls condition() until it returns a true value and returns that; fails the test with
+    the name of what it waited for when the time is up."""
+    value = wait_for(condition, timeout, interval)
+    if not value:
+        raise AssertionError(f"timed out after {timeout:g} s waiting for {what}")
+    return value
 
 
 class Desktop:
@@ -65,8 +123,8 @@ class Desktop:
             raise RuntimeError("Xvfb did not start")
         self.display = f":{number}"
         self.env["DISPLAY"] = self.display
-        if not wait_for(lambda: self.run(["xdpyinfo"]).returncode == 0, 10):
-            raise RuntimeError(f"Xvfb on {self.display} does not answer")
+        wait_until(lambda: self.run(["xdpyinfo"]).returncode == 0,
+                   f"Xvfb on {self.display} to answer")
         if self.accessibility:
             bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
                                   "--print-pid=1"], env=self.env, capture_output=True, text=True,
@@ -75,37 +133,29 @@ class Desktop:
             self.dbus_pid = int(bus[1])
             self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
             # Programs started before the accessibility bus answers never join it.
-            if not wait_for(lambda: self.run(
-                    ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).returncode == 0, 10, 0.1):
-                raise RuntimeError("the accessibility bus does not answer")
+            wait_until(lambda: self.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).returncode == 0,
+                "the accessibility bus to answer", interval=0.1)
+            wait_until(lambda: self.atspi("registry") is not None,
+                       "the accessibility registry to answer", interval=0.1)
         if self.window_manager:
+            # Openbox runs its start-up command once it manages windows; a window mapped
+            # before that could stay unmapped for good.
+            ready = os.path.join(self.runtime, "openbox-ready")
             self.wm_log = open(os.path.join(self.runtime, "openbox.log"), "w")
-            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                                   stdout=self.wm_log, stderr=self.wm_log))
-            wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout, 10)
-            self._wait_until_windows_are_managed()
+            self.processes.append(subprocess.Popen(
+                ["openbox", "--sm-disable", "--startup", f"touch {ready}"], env=self.env,
+                stdout=self.wm_log, stderr=self.wm_log))
+            wait_until(lambda: os.path.exists(ready), "openbox to manage windows")
         if self.tray:
             self._spawn(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request",
                          "--height", "32", "--SetDockType", "true", "--transparent", "false",
                          "--expand", "false"])
-            time.sleep(0.5)
+            # A program puts its icon once the notification area owns its selection.
+            wait_until(lambda: x11.selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"),
+                       "the notification area (trayer) to take the tray selection")
         return self
-
-    def _wait_until_windows_are_managed(self):
-        """Openbox announces itself before it maps windows: a window mapped in between can stay
-        unmapped for good. A probe window that shows up proves the manager is ready."""
-        for _ in range(5):
-            probe = subprocess.Popen(["xmessage", "-name", "zandrel-probe", "probe"], env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            shown = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--classname",
-                                                   "zandrel-probe").stdout.strip(), 3)
-            probe.terminate()
-            probe.wait(5)
-            if shown:
-                return
-        raise RuntimeError("the window manager maps no windows")
 
     def stop(self):
         for process in reversed(self.processes):
@@ -125,6 +175,8 @@ class Desktop:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def run(self, args, **kwargs):
+        """Runs a tool on this desktop; one that does not end in time fails the test."""
+        kwargs.setdefault("timeout", TIMEOUT)
         return subprocess.run(args, env=self.env, capture_output=True, text=True, **kwargs)
 
     def xdotool(self, *args):
@@ -134,12 +186,85 @@ class Desktop:
         args = ["search"] + (["--onlyvisible"] if only_visible else []) + ["--name", pattern]
         return [w for w in self.xdotool(*args).stdout.split() if w]
 
+    def popups(self, program="zandrel"):
+        """The program's shown pop-up menus: its mapped windows that no window manager
+        decorates (override-redirect)."""
+        found = self.xdotool("search", "--onlyvisible", "--class", program).stdout.split()
+        return [w for w in found
+                if "Override Redirect State: yes" in self.run(["xwininfo", "-id", w]).stdout]
+
+    def wait_window(self, pattern, what=None, timeout=TIMEOUT):
+        """The id of a mapped window whose title matches the pattern (the newest one)."""
+        found = wait_until(lambda: self.windows_named(pattern),
+                           what or f"a window titled {pattern!r}", timeout)
+        return found[-1]
+
+    def wait_no_window(self, pattern, what=None, timeout=TIMEOUT):
+        wait_until(lambda: not self.windows_named(pattern),
+                   what or f"no window titled {pattern!r} any more", timeout)
+
+    def has_focus(self, window):
+        """The window holds the X input focus (itself or a window inside it) and, with a
+        window manager, is the active window."""
+        window = int(window)
+        if window not in x11.input_focus(self.display):
+            return False
+        return not self.window_manager or x11.active_window(self.display) == window
+
+    def wait_focus(self, window, what="the window"):
+        """Waits until the window holds the input focus without asking for it, as a window the
+        program opens for the user's keys must get it by itself."""
+        wait_until(lambda: self.has_focus(window), f"{what} ({window}) to get the input focus")
+        return window
+
+    def focus(self, window, what="the window"):
+        """Makes the window active and waits until it holds the input focus."""
+        if self.has_focus(window):
+            return window
+        if self.window_manager:
+            self.xdotool("windowactivate", window)  # a request the manager answers in its time
+        else:
+            self.xdotool("windowfocus", window)
+        wait_until(lambda: self.has_focus(window), f"{what} ({window}) to have the input focus")
+        return window
+
+    def type(self, window, what, *args):
+        """Sends xdotool key arguments once the window has the input focus."""
+        self.focus(window, what)
+        result = self.xdotool(*args)
+        if result.returncode != 0:
+            raise AssertionError(f"xdotool {' '.join(map(str, args))}: {result.stderr}")
+
+    def click(self, x, y, button=1, count=1):
+        x11.click(self.display, int(x), int(y), button, count)
+
+    def accessible(self, name, role=None, app="Zandrel", showing=True, timeout=TIMEOUT):
+        """Waits for the program's accessible object named `name` (of that role name), shown
+        on the screen unless showing is False; returns its description."""
+        def found():
+            node = self.atspi(app, "find", name, *([role] if role else []))
+            if node and showing and not ("showing" in node["states"] and node["extents"]):
+                return None
+            return node
+        return wait_until(found, f"{role or 'an accessible object'} {name!r} of {app}",
+                          timeout, 0.2)
+
+    def click_accessible(self, name, role=None, button=1, count=1):
+        x, y, width, height = self.accessible(name, role)["extents"]
+        self.click(x + width // 2, y + height // 2, button, count)
+
+    def do(self, name, role=None, app="Zandrel"):
+        """Performs the first accessibility action of the object named `name`."""
+        self.accessible(name, role, app, showing=False)
+        if not self.atspi(app, "act", name, *([role] if role else [])):
+            raise AssertionError(f"{role or 'object'} {name!r} of {app} has no action to do")
+
     def screenshot(self, path):
         self.run(["/usr/bin/import", "-window", "root", path])
 
     def atspi(self, *args):
         """Runs the accessibility query script; returns its JSON answer."""
-        result = self.run(["/usr/bin/python3", os.path.join(HERE, "atspi_query.py"), *args], timeout=30)
+        result = self.run(["/usr/bin/python3", os.path.join(HERE, "atspi_query.py"), *args])
         try:
             return json.loads(result.stdout)
         except ValueError:
@@ -192,31 +317,43 @@ class Zandrel:
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["QT_QPA_PLATFORM"] = "xcb"
         env.update(extra_env or {})
-        self.process = subprocess.Popen([os.path.join(self.program_dir, "zandrel"), *self.args],
-                                        env=env, cwd=cwd or self.home,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # Its messages go to a file: a pipe nobody reads would stop it once full.
+        with open(os.path.join(self.home, "zandrel.log"), "ab") as log:
+            self.process = subprocess.Popen(
+                [os.path.join(self.program_dir, "zandrel"), *self.args], env=env,
+                cwd=cwd or self.home, stdout=log, stderr=log)
         return self
 
-    def wait_frame(self, timeout=15):
+    def wait_frame(self, timeout=TIMEOUT):
         """Waits for the frame window "Zandrel" to be mapped; returns its window id."""
-        found = wait_for(lambda: self.desktop.windows_named("^Zandrel$"), timeout)
-        return found[-1] if found else None
+        return self.desktop.wait_window("^Zandrel$", "the frame window \"Zandrel\"", timeout)
 
     def alerts(self):
         return self.desktop.atspi("Zandrel", "alerts") or []
 
-    def wait_alert(self, timeout=15):
+    def wait_alert(self, timeout=TIMEOUT):
         """Waits for a message box and returns its texts."""
-        found = wait_for(lambda: [a for a in self.alerts() if a["texts"]], timeout, 0.2)
-        return found[0]["texts"] if found else None
+        found = wait_until(lambda: [a for a in self.alerts() if a["texts"]], "a message box",
+                           timeout, 0.2)
+        return found[0]["texts"]
+
+    def wait_no_alert(self, timeout=TIMEOUT):
+        wait_until(lambda: not self.alerts(), "the message box to close", timeout, 0.2)
 
     def press(self, button="OK"):
+        """Presses a button of the open message box or dialog through its accessibility
+        action."""
         return self.desktop.atspi("Zandrel", "press", button)
 
     def running(self):
         return self.process is not None and self.process.poll() is None
 
     def stop(self):
+        if self.process is not None and self.process.poll() not in (None, 0):
+            # It ended by itself with a failure: what it said goes with the test's output.
+            with open(os.path.join(self.home, "zandrel.log"), errors="replace") as log:
+                sys.stderr.write(f"zandrel ended with {self.process.returncode}:\n"
+                                 + log.read()[-4000:])
         if self.running():
             self.process.terminate()
             try:
@@ -224,8 +361,6 @@ class Zandrel:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        if self.process is not None and self.process.stderr:
-            self.process.stderr.close()
 
     def cleanup(self):
         self.stop()

@@ -4,7 +4,7 @@ button's keys, set keys through Select Key and Quick Set, and exit from the icon
 import re
 import unittest
 
-from harness import AFTER_FIRST_START, Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, TIMEOUT, Desktop, Zandrel, wait_for, wait_until
 
 SETTINGS = dict(AFTER_FIRST_START, Mode="Dos", PadType="1", TabMode="False", LoadLast="False")
 
@@ -36,14 +36,14 @@ class Reader:
     def windows(self):
         return {f"{w['name']}@{w['role']}": w for w in self.query("windows") or []}
 
-    def wait_window(self, window, timeout=15):
+    def wait_window(self, window, timeout=TIMEOUT):
         """Waits until the window is on the bus, showing and active (it has the focus)."""
         found = wait_for(lambda: "active" in self.windows().get(self.qualified(window), {}).get(
             "states", []), timeout, 0.2)
         self.test.assertTrue(found, f"{window} is not on the accessibility bus with the focus: "
                                     f"{sorted(self.windows())}")
 
-    def wait_closed(self, window, timeout=10):
+    def wait_closed(self, window, timeout=TIMEOUT):
         closed = wait_for(lambda: self.qualified(window) not in self.windows(), timeout, 0.2)
         self.test.assertTrue(closed, f"{window} did not close")
 
@@ -54,28 +54,25 @@ class Reader:
 
     def get(self, window, name, role=None):
         found = wait_for(lambda: self.query("get", self.qualified(window), name,
-                                            *([role] if role else [])), 10, 0.2)
+                                            *([role] if role else [])), interval=0.2)
         self.test.assertTrue(found, f"no {role or 'control'} named {name!r} in {window}")
         return found
 
     def click(self, window, name, role=None):
         """A click in the middle of the control, where the bus says it is."""
         x, y, width, height = self.get(window, name, role)["extents"]
-        desktop.xdotool("mousemove", "--sync", x + width // 2, y + height // 2, "click", "1")
+        desktop.click(x + width // 2, y + height // 2)
 
     def keys(self, *keys):
         desktop.xdotool("key", "--delay", "80", *keys)
 
     def menu(self, keys, window):
-        """Opens a window from the frame's menu bar with the keyboard. A frame that has just
-        been mapped may miss the first keys: then the menu is tried again."""
-        for _ in range(3):
-            desktop.xdotool("windowactivate", "--sync", self.zandrel.wait_frame())
-            self.wait_window("Zandrel@frame")
-            self.keys(*keys)
-            if wait_for(lambda: self.qualified(window) in self.windows(), 4, 0.2):
-                break
-            self.keys("Escape")
+        """Opens a window from the frame's menu bar with the keyboard: the menu key once the
+        frame has the focus, the item's key once the menu is shown."""
+        opener, item = keys
+        desktop.type(self.zandrel.wait_frame(), "the frame", "key", opener)
+        wait_until(desktop.popups, f"the menu of {opener} to be shown")
+        self.keys(item)
         self.wait_window(window)
 
     def unnamed(self, window):
@@ -169,7 +166,7 @@ class ScreenReaderPathsTest(unittest.TestCase):
         # Focus the hot spot as a screen reader moves to it, and press it with the keyboard.
         reader.query("focus", "Zandrel@frame", button, "push button")
         self.assertTrue(wait_for(lambda: "focused" in self.hot_spot(reader, button)["states"],
-                                 10, 0.2), "the hot spot did not take the focus")
+                                 interval=0.2), "the hot spot did not take the focus")
         reader.keys("space")
         reader.wait_window("Select Key")
 
@@ -178,14 +175,14 @@ class ScreenReaderPathsTest(unittest.TestCase):
         self.assertIn("focused", capture["states"])
         reader.keys("q", "w")
         heard = wait_for(lambda: reader.query(
-            "get", "Select Key@dialog", "Press a key to add it. Definition: q,w", "text"), 10, 0.2)
+            "get", "Select Key@dialog", "Press a key to add it. Definition: q,w", "text"), interval=0.2)
         self.assertTrue(heard, "the capture box does not tell what was captured")
         self.assertEqual(reader.get("Select Key", "Key definition", "text")["text"], "q,w")
 
         reader.click("Select Key", "Okay")
         reader.wait_closed("Select Key")
         self.assertTrue(wait_for(lambda: self.hot_spot(reader, button)["description"] ==
-                                 "Set to q,w. Click to change it.", 10, 0.2),
+                                 "Set to q,w. Click to change it.", interval=0.2),
                         self.hot_spot(reader, button)["description"])
 
     def test_quick_set_names_its_pages_and_fields_and_hands_the_keys_back(self):
@@ -199,7 +196,7 @@ class ScreenReaderPathsTest(unittest.TestCase):
         reader.keys("a", "b", "c")
         for field, key in (("Up", "a"), ("Down", "b"), ("Left", "c")):
             self.assertTrue(wait_for(lambda: reader.get("QuickSet", field, "text").get("text")
-                                     == key, 10, 0.2), field)
+                                     == key, interval=0.2), field)
         self.assertIn("focused", reader.get("QuickSet", "Right", "text")["states"])
         reader.get("QuickSet", "Clear Left", "push button")
 
@@ -208,21 +205,21 @@ class ScreenReaderPathsTest(unittest.TestCase):
         for button, key in (("Up", "a"), ("Left", "c")):
             name = f"{button} button, SNES Pad 1"
             self.assertTrue(wait_for(lambda: self.hot_spot(reader, name)["description"] ==
-                                     f"Set to {key}. Click to change it.", 10, 0.2), name)
+                                     f"Set to {key}. Click to change it.", interval=0.2), name)
 
     def test_the_icon_menu_is_found_under_the_frame_and_exits(self):
         reader = Reader(self, SETTINGS)
-        icon = wait_for(self.icon_window, 15)
+        icon = wait_for(self.icon_window)
         self.assertTrue(icon, "no icon in the notification area")
         desktop.xdotool("mousemove", "--window", icon, 10, 10, "click", "3")
         # Popped up, the menu is showing on the bus, under the frame's menu bar.
         exit_item = wait_for(lambda: reader.query("get", "Zandrel@frame", "Exit Zandrel",
-                                                  "menu item"), 10, 0.2)
+                                                  "menu item"), interval=0.2)
         self.assertTrue(exit_item, "the icon's menu is not on the accessibility bus")
         for item in ("Show Zandrel", "Hide Zandrel", "Run/Open"):
             reader.get("Zandrel@frame", item, "menu item")
         reader.query("do", "Zandrel@frame", "Exit Zandrel", "menu item")
-        self.assertTrue(wait_for(lambda: not reader.zandrel.running(), 15),
+        self.assertTrue(wait_for(lambda: not reader.zandrel.running()),
                         "Exit Zandrel did not end the program")
         self.assertEqual(reader.zandrel.process.returncode, 0)
 

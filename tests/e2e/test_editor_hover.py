@@ -6,20 +6,12 @@ the status bar through the accessibility bus, as a screen reader would.
 import os
 import unittest
 
-from harness import Desktop, Zandrel, wait_for
+from harness import TIMEOUT, Desktop, Zandrel, wait_for, wait_until
 
 HINT = "Move your mouse over a button to see what it's set to.  Click a button to set it."
 PROFILE = ("[CONFIG]\r\nProgPath = c:\\game.exe\r\nExtraCommands = \r\n\r\n"
            "[SNES]\r\nA = k\r\n\r\n[SNES2]\r\nA = ctrl,q\r\n\r\n"
            "[SIDEWINDER]\r\nA = none\r\n")
-
-
-def must(what, timeout=15.0):
-    """Waits for `what` to return a true value; fails the test after `timeout` seconds."""
-    value = wait_for(what, timeout)
-    if not value:
-        raise AssertionError("timed out waiting for %s" % getattr(what, "__name__", what))
-    return value
 
 
 class EditorHoverTest(unittest.TestCase):
@@ -40,7 +32,7 @@ class EditorHoverTest(unittest.TestCase):
             f.write(PROFILE)
         cls.zandrel.args = [profile]
         cls.zandrel.start()
-        cls.app = must(cls.find_app)
+        cls.app = wait_until(cls.find_app, "Zandrel on the accessibility bus")
 
     @classmethod
     def find_app(cls):
@@ -57,19 +49,19 @@ class EditorHoverTest(unittest.TestCase):
             if child is not None:
                 yield from self.accessibles(child)
 
-    def find(self, predicate):
+    def find(self, predicate, what):
         def found():
             for node in self.accessibles():
                 if predicate(node):
                     return node
             return None
-        return must(found)
+        return wait_until(found, what)
 
     def showing(self, node):
         return node.getState().contains(self.atspi.STATE_SHOWING)
 
     def named(self, name):
-        return self.find(lambda node: node.name == name and self.showing(node))
+        return self.find(lambda node: node.name == name and self.showing(node), f"{name!r} shown")
 
     def centre(self, node):
         extents = node.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
@@ -100,8 +92,9 @@ class EditorHoverTest(unittest.TestCase):
         return single
 
     def assertStatus(self, expected):
-        if not wait_for(lambda: self.status() == expected, timeout=10):
-            self.assertEqual(self.status(), expected)
+        if not wait_for(lambda: self.status() == expected):
+            self.assertEqual(self.status(), expected,
+                             f"timed out after {TIMEOUT:g} s waiting for the status bar")
 
     def test_hover_shows_slots_pads_and_help(self):
         pad_area = self.named("Pad picture")
@@ -128,7 +121,7 @@ class EditorHoverTest(unittest.TestCase):
     def test_toolbar_separator_shows_the_hint(self):
         self.hover(self.named("Run"))
         self.assertStatus("Click this to Run current profile.")
-        separator = self.find(lambda node: node.name == "Separator" and self.showing(node))
+        separator = self.named("Separator")
         self.hover(separator)
         self.assertStatus(HINT)
 

@@ -5,10 +5,9 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
-from harness import Desktop
+from harness import Desktop, wait_until
 
 STANDINS = os.environ.get("ZANDREL_STANDINS", "")
 PROBE = os.path.join(STANDINS, "standin_keyprobe")
@@ -39,6 +38,8 @@ NAMED = [(23, 9, "tab"), (36, 13, "enter"), (104, 13, "enter"), (111, 38, "up"),
 MODIFIERS = [(50, 16, "lshift", 1), (62, 16, "lshift", 1), (37, 17, "lctrl", 2),
              (105, 17, "lctrl", 2), (64, 18, "lalt", 4), (108, 18, "lalt", 4)]
 CAPS_LOCK, NUM_LOCK, LEFT_SHIFT = 66, 77, 50
+# F2, in none of the rows: sent after each row, its two events end the row's.
+MARKER_KEYCODE, MARKER_CODE = 68, 113
 LOCK_BIT, NUM_LOCK_BIT = 2, 16  # in the X state of an event
 
 
@@ -98,44 +99,46 @@ class KeyEventsTest(unittest.TestCase):
         cls.probe = subprocess.Popen([PROBE, cls.output], env=cls.env)
         cls.addClassCleanup(cls.probe.wait, 10)
         cls.addClassCleanup(cls.probe.terminate)
-        window = cls.xdotool("search", "--sync", "--name", "^Key Probe$").split()[0]
-        cls.xdotool("windowfocus", "--sync", window)
+        window = cls.desktop.wait_window("^Key Probe$", "the key probe window")
+        cls.desktop.focus(window, "the key probe window")
 
     @classmethod
     def xdotool(cls, *args):
-        return subprocess.run(["xdotool", *args], env=cls.env, check=True, timeout=20,
+        return subprocess.run(["xdotool", *args], env=cls.env, check=True, timeout=60,
                               capture_output=True, text=True).stdout
 
     def events(self):
         with open(self.output, encoding="utf-8") as lines:
             return [line.rstrip("\n").split("\t") for line in lines]
 
-    def send(self, args, count):
-        """Sends keys; returns the probe's next `count` events as (kind, code, mask, name)
-        and the X state of the last one."""
+    def send(self, args):
+        """Sends keys and then the marker key; returns the probe's events before the marker's
+        as (kind, code, mask, name), and the X state of the last one."""
         seen = len(self.events())
-        self.xdotool(*args)
-        deadline = time.monotonic() + 10
-        while len(self.events()) < seen + count and time.monotonic() < deadline:
-            time.sleep(0.02)
-        time.sleep(0.05)  # nothing more may follow
-        new = self.events()[seen:]
+
+        def through_marker():
+            new = self.events()[seen:]
+            ends = [(k, int(c)) for k, c, *_ in new[-2:]]
+            return ends == [("down", MARKER_CODE), ("up", MARKER_CODE)] and [new[:-2]]
+
+        self.xdotool(*args, "key", str(MARKER_KEYCODE))
+        new, = wait_until(through_marker, f"the key probe to report {args} and the marker key")
         return [(k, int(c), int(m), n) for k, c, m, _, n in new], int(new[-1][3]) if new else 0
 
     def reset_locks(self):
-        _, state = self.send(["key", "67"], 2)  # F1, which has no effect of its own
+        _, state = self.send(["key", "67"])  # F1, which has no effect of its own
         if state & LOCK_BIT:
-            self.send(["key", str(CAPS_LOCK)], 2)
+            self.send(["key", str(CAPS_LOCK)])
         if state & NUM_LOCK_BIT:
-            self.send(["key", str(NUM_LOCK)], 2)
-        _, state = self.send(["key", "67"], 2)
+            self.send(["key", str(NUM_LOCK)])
+        _, state = self.send(["key", "67"])
         self.assertEqual(state & (LOCK_BIT | NUM_LOCK_BIT), 0, "locks could not be reset")
 
     def test_every_row_of_the_naming_tables(self):
         self.reset_locks()
         for label, args, expected in rows():
             with self.subTest(label):
-                got, _ = self.send(args, len(expected))
+                got, _ = self.send(args)
                 self.assertEqual(got, expected)
 
 

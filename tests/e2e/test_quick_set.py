@@ -1,10 +1,10 @@
 """The Quick Set dialog on the real window with real X key events, checked
 through the profile that Quick Save writes afterwards."""
 import os
-import time
 import unittest
 
-from harness import AFTER_FIRST_START, Desktop, Zandrel, wait_for
+import x11
+from harness import AFTER_FIRST_START, Desktop, Zandrel, wait_until
 
 SETTINGS = dict(AFTER_FIRST_START, PadType="1", TabMode="False")
 
@@ -22,6 +22,8 @@ OKAY_BUTTON = (44, 324)  # the middle of cmdOkay inside the window
 def setUpModule():
     global desktop
     desktop = Desktop().start()
+    # A key held while the dialog opens must make no further presses.
+    x11.set_auto_repeat(desktop.display, False)
 
 
 def tearDownModule():
@@ -40,8 +42,10 @@ def typing(*keys):
 
 
 def sections(path):
-    """The key = value lines of a profile file, by section."""
+    """The key = value lines of a profile file, by section ({} while there is none)."""
     found, section = {}, None
+    if not os.path.exists(path):
+        return found
     with open(path, newline="") as text:
         for line in text.read().split("\r\n"):
             if line.startswith("["):
@@ -58,38 +62,28 @@ class QuickSetTest(unittest.TestCase):
         self.addCleanup(zandrel.cleanup)
         zandrel.start()
         frame = zandrel.wait_frame()
-        self.assertTrue(frame)
         profile = os.path.join(zandrel.program_dir, "Default.ini")
-        self.assertTrue(wait_for(lambda: zandrel.settings().get("LastLoad") == profile))
+        wait_until(lambda: zandrel.settings().get("LastLoad") == profile,
+                   "start-up to store LastLoad")
 
-        # Edit > Quick Set from the keyboard: the release of "q" reaches the dialog's
-        # first field and must not be captured there.
-        found = None
-        for _ in range(3):  # a frame that has just been mapped may miss the first keys
-            desktop.xdotool("windowactivate", "--sync", frame)
-            time.sleep(0.3)
-            desktop.xdotool("key", "--delay", "100", "alt+e", "q")
-            found = wait_for(lambda: desktop.windows_named("^QuickSet$"), 4)
-            if found:
-                break
-            desktop.xdotool("key", "Escape")
-        self.assertTrue(found, "the Quick Set window did not open")
-        quick = found[-1]
-        desktop.xdotool("windowactivate", "--sync", quick)
+        # Edit > Quick Set from the keyboard; "q" is let go only once the dialog has the
+        # focus: that release reaches the dialog's first field and must not be captured there.
+        desktop.type(frame, "the frame", "key", "alt+e")
+        desktop.accessible("Quick Set", "menu item")  # the Edit menu is shown
+        desktop.xdotool("keydown", "q")
+        quick = desktop.wait_window("^QuickSet$", "the Quick Set window")
+        desktop.wait_focus(quick, "the Quick Set window")
+        desktop.type(quick, "the Quick Set window", "keyup", "q")
 
-        desktop.xdotool(*typing(*[key for key, _, _ in PAD1_KEYS]))
+        desktop.type(quick, "the Quick Set window", *typing(*[key for key, _, _ in PAD1_KEYS]))
         # The focus is on Okay now: Tab there shows pad 2 with the focus on Up.
-        desktop.xdotool(*typing("Tab", "+q"))
+        desktop.type(quick, "the Quick Set window", *typing("Tab", "+q"))
         desktop.xdotool("mousemove", "--window", quick, *OKAY_BUTTON, "click", "1")
-        self.assertTrue(wait_for(lambda: not desktop.windows_named("^QuickSet$")),
-                        "Okay did not close the dialog")
+        desktop.wait_no_window("^QuickSet$", "Okay to close the dialog")
 
-        desktop.xdotool("windowactivate", "--sync", frame)
-        desktop.xdotool("key", "--delay", "100", "alt+f", "s")  # Quick Save
-        self.assertTrue(wait_for(lambda: os.path.exists(profile)), "nothing was saved")
-        saved = wait_for(lambda: sections(profile).get("[SNES2]", {}).get("Up") == "Q"
-                         and sections(profile))
-        self.assertTrue(saved, f"pad 2 was not saved: {sections(profile)}")
+        desktop.do("Save", "menu item")  # File > Save, the Quick Save
+        saved = wait_until(lambda: sections(profile).get("[SNES2]", {}).get("Up") == "Q"
+                           and sections(profile), "pad 2 to be saved in Default.ini")
         for _, button, name in PAD1_KEYS:
             self.assertEqual(saved["[SNES]"][button], name, button)
         self.assertEqual(saved["[SNES2]"]["Down"], "none")

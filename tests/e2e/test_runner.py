@@ -5,7 +5,7 @@ import os
 import shutil
 import unittest
 
-from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_until
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False")
 
@@ -68,8 +68,7 @@ class RunnerTest(unittest.TestCase):
                                      f"ExtraCommands = {extra}\r\n[SNES]\r\nA = q\r\n")
         self.start(zandrel, ["/R", "/C", profile])
 
-        started = wait_for(lambda: self.records("start"), 15)
-        self.assertTrue(started, "SNESKey was not started")
+        started = wait_until(lambda: self.records("start"), "SNESKey to be started")
         default_ini = os.path.join(zandrel.program_dir, "Default.ini")
         self.assertEqual(started[0]["program"], location)
         self.assertEqual(started[0]["args"], [default_ini, "/a", "-x", "$HOME;", "rm", "-rf", "*",
@@ -83,7 +82,7 @@ class RunnerTest(unittest.TestCase):
                              f"ExtraCommands = {extra}\r\n\r\n[SNES]\r\nNumShifts = 0\r\n"
                              f"Shifts = \r\n\r\nA = q\r\n{NONE_LINES}")
         # /R /C: Zandrel ends by itself once SNESKey was started.
-        self.assertTrue(wait_for(lambda: not zandrel.running(), 15), "Zandrel did not close")
+        wait_until(lambda: not zandrel.running(), "Zandrel to close by itself")
         self.assertEqual(zandrel.process.returncode, 0)
 
     def test_missing_min_on_run_fails_after_the_files_were_written(self):
@@ -96,7 +95,6 @@ class RunnerTest(unittest.TestCase):
         self.start(zandrel, ["/R", profile])
 
         texts = zandrel.wait_alert()
-        self.assertIsNotNone(texts, "no message box")
         self.assertEqual(len(texts), 1)
         self.assertTrue(texts[0].replace("\r\n", "\n").startswith("There was an error!\n"
                                                                   'The setting "MinOnRun"'),
@@ -107,7 +105,7 @@ class RunnerTest(unittest.TestCase):
         with open(os.path.join(zandrel.program_dir, "Default.ini"), "rb") as ini:
             self.assertTrue(ini.read().endswith(b"\r\n\r\nRunBat\r\n"))
         self.assertTrue(zandrel.press("OK"))
-        self.assertTrue(zandrel.wait_frame(), "start-up did not go on")
+        zandrel.wait_frame()  # start-up goes on
         self.assertEqual(self.records("start"), [])
 
     def open_9x(self, args, **options):
@@ -115,8 +113,7 @@ class RunnerTest(unittest.TestCase):
         zandrel.write_settings(dict(SETTINGS, Mode="9X", WindowsLocation=location, **options))
         profile = self.write_profile(zandrel, "p.ski", "[SNES]\r\nA = q\r\n")
         self.start(zandrel, [*args, profile])
-        started = wait_for(lambda: self.records("start"), 15)
-        self.assertTrue(started, "SNESKey9X was not started")
+        started = wait_until(lambda: self.records("start"), "SNESKey9X to be started")
         self.assertEqual(started[0]["args"], [os.path.join(zandrel.program_dir, "Default.ski")])
         return zandrel
 
@@ -129,8 +126,8 @@ class RunnerTest(unittest.TestCase):
     def test_open_drives_snes_key_9x_hides_it_and_closes_it_on_exit(self):
         zandrel = self.open_9x(["/R"], Activate="True", ClickOpen="True", Minimize="True",
                                Hide="True", Grab="True", CloseS="True")
-        keys = wait_for(lambda: len(self.records("key")) >= 6 and self.records("key"), 20)
-        self.assertTrue(keys, f"keys received: {self.records('key')}")
+        keys = wait_until(lambda: len(self.records("key")) >= 6 and self.records("key"),
+                          "SNESKey9X to receive six keys")
         self.assertEqual([(k["key"], k["text"]) for k in keys],
                          [("Ctrl+E", "\x05"), ("Alt+H", "h"), ("A", "a"), ("Alt+F", "f"),
                           ("Left", ""), ("N", "n")])
@@ -139,30 +136,32 @@ class RunnerTest(unittest.TestCase):
 
         # Hidden: both windows still exist but have left the window manager's list.
         def named(pattern):
-            return wait_for(lambda: desktop.windows_named(pattern, only_visible=False), 10)
+            return wait_until(lambda: desktop.windows_named(pattern, only_visible=False),
+                              f"a window titled {pattern!r}, shown or not")
         main, about = named("^SNESKey9X - "), named("^About SNESKey9X$")
-        self.assertTrue(main and about, desktop.xdotool("search", "--name", "SNESKey9X").stdout)
-        self.assertTrue(wait_for(lambda: not any(self.in_client_list(w) for w in main + about), 10),
-                        self.client_list())
-        self.assertTrue(zandrel.wait_frame(), "start-up did not end")
+        listed = lambda: [(w, desktop.run(["xprop", "-id", w, "WM_NAME", "WM_STATE"]).stdout)
+                          for w in main + about if self.in_client_list(w)]
+        wait_until(lambda: not listed(), "both SNESKey9X windows to leave the client list "
+                   "(still listed when it began to wait: " + repr(listed()) + ")")
+        frame = zandrel.wait_frame()  # start-up ended
         self.assertEqual(zandrel.alerts(), [])  # no "error" box
 
         # Exit with CloseS "True" asks SNESKey9X to close.
-        frame = zandrel.wait_frame()
-        desktop.xdotool("windowactivate", "--sync", frame)
-        desktop.xdotool("key", "--clearmodifiers", "alt+F4")
-        self.assertTrue(wait_for(lambda: not zandrel.running(), 15), "Zandrel did not exit")
-        self.assertTrue(wait_for(lambda: self.records("close"), 10), "SNESKey9X was not closed")
+        desktop.type(frame, "the frame", "key", "--clearmodifiers", "alt+F4")
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit")
+        wait_until(lambda: self.records("close"), "SNESKey9X to be asked to close")
 
     def test_automatic_open_with_close_leaves_snes_key_9x_running(self):
         zandrel = self.open_9x(["/R", "/C"], CloseS="True")
-        self.assertTrue(wait_for(lambda: not zandrel.running(), 20), "Zandrel did not close")
-        windows = desktop.windows_named("^SNESKey9X - ")
-        self.assertTrue(windows)
-        # Still there a moment later, and asked nothing.
-        self.assertFalse(wait_for(lambda: self.records("close"), 1))
-        self.assertEqual(self.records("key"), [])
-        self.addCleanup(lambda: desktop.xdotool("windowkill", windows[0]))
+        wait_until(lambda: not zandrel.running(), "Zandrel to close by itself")
+        window = desktop.wait_window("^SNESKey9X - ", "the SNESKey9X window")
+        self.addCleanup(lambda: desktop.xdotool("windowkill", window))
+        # Zandrel has ended: whatever it sent SNESKey9X reaches it before a key typed now,
+        # and it was asked nothing: no close, no keys but this one.
+        desktop.type(window, "the SNESKey9X window", "key", "m")
+        wait_until(lambda: self.records("key"), "SNESKey9X to receive the typed key")
+        self.assertEqual(self.records("close"), [])
+        self.assertEqual([(k["key"], k["text"]) for k in self.records("key")], [("M", "m")])
 
 
 if __name__ == "__main__":

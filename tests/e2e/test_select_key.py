@@ -4,11 +4,10 @@ and a Quick Save puts it into the profile file."""
 import json
 import os
 import re
-import sys
 import time
 import unittest
 
-from harness import AFTER_FIRST_START, HERE, Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, HERE, Desktop, Zandrel, wait_until
 
 KNOWN = dict(AFTER_FIRST_START, Mode="Dos", PadType="1")
 
@@ -59,7 +58,7 @@ class SelectKeyTest(unittest.TestCase):
         self.zandrel = Zandrel(desktop, KNOWN)
         self.addCleanup(self.zandrel.cleanup)
         self.zandrel.start()
-        self.assertTrue(self.zandrel.wait_frame(), "the frame window did not appear")
+        self.zandrel.wait_frame()
 
     def editor_origin(self):
         def find():
@@ -68,81 +67,54 @@ class SelectKeyTest(unittest.TestCase):
                 return json.loads(result.stdout)
             except ValueError:
                 return None
-        extents = wait_for(find, 15, 0.5)
-        self.assertTrue(extents, "the editor window was not found")
-        return extents[0], extents[1]
+        return wait_until(find, "the editor window on the accessibility bus", interval=0.5)[:2]
 
-    def click_at(self, x, y):
-        desktop.xdotool("mousemove", "--sync", x, y)
-        desktop.xdotool("click", 1)
+    def open_select_key(self):
+        """Clicks the A hot spot; returns the Select Key window once it has the focus."""
+        left, top = self.editor_origin()
+        x, y, width, height = HOT_SPOT_A
+        desktop.click(left + x + width // 2, top + y + height // 2)
+        window = desktop.wait_window("^Select Key$", "the hot spot to open Select Key")
+        return desktop.wait_focus(window, "Select Key")
 
-    def click_button(self, caption):
-        found = wait_for(lambda: desktop.atspi("Zandrel", "find", caption), 10, 0.3)
-        self.assertTrue(found and found["extents"], caption)
-        x, y, width, height = found["extents"]
-        self.click_at(x + width // 2, y + height // 2)
-
-    def wait_window(self, title, present=True):
-        return wait_for(lambda: bool(desktop.windows_named(f"^{title}$")) == present, 10)
-
-    def quick_save(self):
-        """File, Save, typed into the frame once it has the focus back; returns the file."""
-        frame = self.zandrel.wait_frame()
-        desktop.xdotool("windowactivate", "--sync", frame)
-        self.key("key", "alt+f")
-        time.sleep(0.3)  # the menu opens
-        self.key("key", "s")
-        return os.path.join(self.zandrel.program_dir, "Default.ini")
-
-    def key(self, *args):
-        desktop.xdotool(*args)
-        time.sleep(0.15)
+    def saved_definition(self):
+        """File > Save (the Quick Save) once the dialogs are closed; the definition of A."""
+        profile = os.path.join(self.zandrel.program_dir, "Default.ini")
+        desktop.do("Save", "menu item")
+        wait_until(lambda: os.path.exists(profile), "Default.ini to be saved")
+        with open(profile, "rb") as source:
+            return definition_in(source.read().decode("latin-1"), "[SNES]", "A")
 
     def test_keys_pressed_in_the_dialog_reach_the_saved_profile(self):
-        left, top = self.editor_origin()
-        x, y, width, height = HOT_SPOT_A
-        self.click_at(left + x + width // 2, top + y + height // 2)
-        self.assertTrue(self.wait_window("Select Key"), "the hot spot did not open Select Key")
-        time.sleep(0.5)
-
-        self.key("key", "q")
-        self.key("keydown", "shift", "key", "a", "keyup", "shift")  # one capital, no lshift
-        self.key("key", "Tab")      # taken on its key-down; the focus stays
-        self.key("key", "F1")       # has no name: nothing
-        self.key("key", "47")       # the ;: key
-        self.key("keydown", "x")    # held: repeated press/release pairs count once
+        select_key = self.open_select_key()
+        desktop.type(select_key, "Select Key", "key", "q")
+        desktop.type(select_key, "Select Key",
+                     "keydown", "shift", "key", "a", "keyup", "shift")  # one capital, no lshift
+        desktop.type(select_key, "Select Key", "key", "Tab")  # taken on its key-down; the focus stays
+        desktop.type(select_key, "Select Key", "key", "F1")   # has no name: nothing
+        desktop.type(select_key, "Select Key", "key", "47")   # the ;: key
+        # Held: the server repeats it as press/release pairs, which count once. The hold is
+        # the input itself, long enough for the repeat to start.
+        desktop.type(select_key, "Select Key", "keydown", "x")
         time.sleep(1.2)
-        self.key("keyup", "x")
+        desktop.type(select_key, "Select Key", "keyup", "x")
 
-        self.click_button("Add Repeat")
-        self.assertTrue(self.wait_window("Press Key"), "Press Key did not open")
-        time.sleep(0.3)
-        self.key("key", "z")
-        self.assertTrue(self.wait_window("Press Key", present=False), "Press Key stayed open")
+        desktop.click_accessible("Add Repeat", "push button")
+        press_key = desktop.wait_window("^Press Key$", "Add Repeat to open Press Key")
+        desktop.wait_focus(press_key, "Press Key")
+        desktop.type(press_key, "Press Key", "key", "z")
+        desktop.wait_no_window("^Press Key$", "the key to close Press Key")
 
-        self.click_button("Okay")
-        self.assertTrue(self.wait_window("Select Key", present=False), "Select Key stayed open")
-
-        profile = self.quick_save()
-        self.assertTrue(wait_for(lambda: os.path.exists(profile), 10), "nothing was saved")
-        with open(profile, "rb") as source:
-            text = source.read().decode("latin-1")
-        self.assertEqual(definition_in(text, "[SNES]", "A"), "q,A,tab,:,x,Repeatz")
+        desktop.click_accessible("Okay", "push button")
+        desktop.wait_no_window("^Select Key$", "Okay to close Select Key")
+        self.assertEqual(self.saved_definition(), "q,A,tab,:,x,Repeatz")
 
     def test_cancel_leaves_the_slot(self):
-        left, top = self.editor_origin()
-        x, y, width, height = HOT_SPOT_A
-        self.click_at(left + x + width // 2, top + y + height // 2)
-        self.assertTrue(self.wait_window("Select Key"))
-        time.sleep(0.5)
-        self.key("key", "q")
-        self.click_button("Cancel")
-        self.assertTrue(self.wait_window("Select Key", present=False))
-        profile = self.quick_save()
-        self.assertTrue(wait_for(lambda: os.path.exists(profile), 10), "nothing was saved")
-        with open(profile, "rb") as source:
-            text = source.read().decode("latin-1")
-        self.assertEqual(definition_in(text, "[SNES]", "A"), "none")
+        select_key = self.open_select_key()
+        desktop.type(select_key, "Select Key", "key", "q")
+        desktop.click_accessible("Cancel", "push button")
+        desktop.wait_no_window("^Select Key$", "Cancel to close Select Key")
+        self.assertEqual(self.saved_definition(), "none")
 
 
 class KeyChartTest(unittest.TestCase):

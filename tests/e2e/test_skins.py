@@ -1,6 +1,7 @@
 """Checks the shipped pad skins: window-sized, opaque, and a drawn button under every
 hot spot of the editor, so that clicking a pictured button hits its hot spot."""
 
+import functools
 import math
 import os
 import subprocess
@@ -56,6 +57,12 @@ class Picture:
         return tuple(self.rgba[at:at + 4])
 
 
+@functools.lru_cache(maxsize=None)
+def read_picture(path):
+    """Each picture file is read once for all the tests."""
+    return Picture(path)
+
+
 def distance(a, b):
     return math.dist(a[:3], b[:3])
 
@@ -76,7 +83,7 @@ class SkinTest(unittest.TestCase):
     def test_every_skin_fills_the_window_and_is_opaque(self):
         for name, _ in skins():
             with self.subTest(skin=name):
-                picture = Picture(os.path.join(SKINS, name))
+                picture = read_picture(os.path.join(SKINS, name))
                 self.assertEqual((picture.width, picture.height), (WIDTH, HEIGHT))
                 alphas = set(picture.rgba[3::4])
                 self.assertEqual(alphas, {255}, "transparent pixels")
@@ -84,7 +91,7 @@ class SkinTest(unittest.TestCase):
     def test_a_drawn_button_lies_under_every_hot_spot(self):
         for name, kind in skins():
             spots, body_points = KINDS[kind]
-            picture = Picture(os.path.join(SKINS, name))
+            picture = read_picture(os.path.join(SKINS, name))
             body = [picture.pixel(x, y) for x, y in body_points]
             backdrop = [picture.pixel(x, y) for x, y in BACKDROP]
             for colour in body:
@@ -100,7 +107,7 @@ class SkinTest(unittest.TestCase):
                     self.assertGreaterEqual(len(not_backdrop), 6, f"{spot}: centre {patch[4][:3]} looks like backdrop")
 
     def test_skins_differ_from_each_other(self):
-        pictures = {name: Picture(os.path.join(SKINS, name)).rgba for name, _ in skins()}
+        pictures = {name: read_picture(os.path.join(SKINS, name)).rgba for name, _ in skins()}
         names = sorted(pictures)
         for i, a in enumerate(names):
             for b in names[i + 1:]:
@@ -128,7 +135,7 @@ class PictureSizeTest(unittest.TestCase):
     def test_sizes(self):
         for path, size in self.SIZES.items():
             with self.subTest(picture=path):
-                picture = Picture(os.path.join(ASSETS, path))
+                picture = read_picture(os.path.join(ASSETS, path))
                 self.assertEqual((picture.width, picture.height), size)
 
     def test_the_resource_file_lists_every_button_and_icon_picture(self):

@@ -2,7 +2,7 @@
 import os
 import unittest
 
-from harness import AFTER_FIRST_START, Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, Desktop, Zandrel, wait_until
 
 USAGE = ("Command Line Options ar as follows.\n\nUSAGE: Zandrel progtorun.ini\n"
          "/H  :  Auto Hide SNESKey9X\n"
@@ -36,9 +36,9 @@ class StartupTest(unittest.TestCase):
     def test_fresh_start_stores_the_defaults(self):
         zandrel = self.launch()
         # Start-up ends by storing FirstRun "False" (the first-start dialog comes before).
-        stored = wait_for(lambda: zandrel.settings().get("FirstRun") == "False" and zandrel.settings()
-                          or zandrel.desktop.windows_named("^Options$") and zandrel.settings(), 15)
-        self.assertTrue(stored, "no settings were stored")
+        stored = wait_until(lambda: zandrel.settings().get("FirstRun") == "False" and zandrel.settings()
+                            or zandrel.desktop.windows_named("^Options$") and zandrel.settings(),
+                            "start-up to store the settings")
         expected = {"Mode": "Dos", "LoadLast": "True", "PadType": "1", "Abuse": "False",
                     "SNES1Enabled": "True", "SNES2Enabled": "False", "SWEnabled": "False",
                     "QB0": "Quick Save", "QB1": "Dos Mode", "QB2": "Set Shifts", "QB3": "Validate",
@@ -55,13 +55,13 @@ class StartupTest(unittest.TestCase):
         texts = zandrel.wait_alert()
         self.assertEqual(texts, [USAGE])
         self.assertTrue(zandrel.press("OK"))
-        self.assertTrue(zandrel.wait_frame())
+        zandrel.wait_frame()
 
     def test_missing_profile_name_is_reported(self):
         zandrel = self.launch(KNOWN, ["/R", "nothere.ini"])
         self.assertEqual(zandrel.wait_alert(), ["File nothere.ini not found."])
-        zandrel.press("OK")
-        self.assertTrue(zandrel.wait_frame())
+        self.assertTrue(zandrel.press("OK"))
+        zandrel.wait_frame()
         self.assertTrue(zandrel.running())
 
     def test_named_profile_is_read_and_becomes_last_load(self):
@@ -72,9 +72,9 @@ class StartupTest(unittest.TestCase):
             out.write(b"[SNES]\r\nA = q\r\n")
         zandrel.args = [profile]
         zandrel.start()
-        self.assertTrue(zandrel.wait_frame())
-        settings = wait_for(lambda: zandrel.settings().get("LastLoad") == profile and zandrel.settings())
-        self.assertTrue(settings)
+        zandrel.wait_frame()
+        settings = wait_until(lambda: zandrel.settings().get("LastLoad") == profile
+                              and zandrel.settings(), "LastLoad to name the profile")
         self.assertEqual(settings["Mode"], "9X")
         self.assertEqual(zandrel.alerts(), [])
 
@@ -89,8 +89,7 @@ class StartupTest(unittest.TestCase):
                 os.mkdir(zandrel.settings_file)  # a folder where the file should be
             zandrel.start()
             # It runs on its defaults: the first start opens its dialog or shows the frame.
-            shown = wait_for(lambda: desktop.windows_named("^(Zandrel|Options)$"), 15)
-            self.assertTrue(shown, kind)
+            desktop.wait_window("^(Zandrel|Options)$", f"the frame or Options ({kind} settings)")
             self.assertTrue(zandrel.running(), kind)
             zandrel.stop()
 

@@ -4,10 +4,9 @@ import json
 import os
 import re
 import shutil
-import time
 import unittest
 
-from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_for
+from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_until
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Min2Tray="True", Mode="Dos")
 
@@ -71,24 +70,32 @@ class Screen:
             return "minimised"
         return "maximised" if "_NET_WM_STATE_MAXIMIZED_VERT" in props else "normal"
 
-    def wait_state(self, state, timeout=10):
-        return wait_for(lambda: self.frame_state() == state, timeout, 0.1)
+    def wait_state(self, state):
+        wait_until(lambda: self.frame_state() == state, f"the frame to be {state}", interval=0.1)
 
-    def click_icon(self, button=1, repeat=1):
-        self.desktop.xdotool("mousemove", "--window", self.icon(), 10, 10, "click", "--repeat",
-                             repeat, "--delay", 80, button)
+    def wait_icon(self):
+        return wait_until(self.icon, "the icon in the notification area")
+
+    def click_icon(self, button=1, count=1):
+        """Clicks the icon; count=2 is a double click that no load can split."""
+        found = re.search(r"Position: (\d+),(\d+)",
+                          self.desktop.xdotool("getwindowgeometry", self.wait_icon()).stdout)
+        self.desktop.click(int(found.group(1)) + 10, int(found.group(2)) + 10, button, count)
 
     def popups(self):
-        known = {self.frame(), self.icon()}
-        return [w for w in self.windows(visible=True) if w not in known]
+        icon = self.icon()
+        return [w for w in self.desktop.popups() if w != icon]
+
+    def open_menu(self):
+        """Pops up the icon's menu with a right click and waits until it is shown."""
+        self.click_icon(3)
+        wait_until(self.popups, "the icon's menu to pop up")
 
     def menu(self, keys):
-        """Pops up the icon's menu and works it with the keyboard."""
-        self.click_icon(3)
-        if not wait_for(self.popups, 5):
-            return False
+        """Pops up the icon's menu and works it with the keyboard; waits until it has closed."""
+        self.open_menu()
         self.desktop.xdotool("key", "--delay", 60, *keys)
-        return True
+        wait_until(lambda: not self.popups(), "the icon's menu to close")
 
 
 class TrayTest(unittest.TestCase):
@@ -100,8 +107,8 @@ class TrayTest(unittest.TestCase):
         return zandrel, screen
 
     def started(self, screen):
-        self.assertTrue(wait_for(screen.icon, 15), "no icon in the notification area")
-        self.assertTrue(screen.wait_state("maximised", 15), screen.frame_state())
+        screen.wait_icon()
+        screen.wait_state("maximised")
 
     def test_hiding_to_the_icon_and_back_then_exit_removes_it(self):
         zandrel, screen = self.launch(SETTINGS)
@@ -110,23 +117,28 @@ class TrayTest(unittest.TestCase):
 
         # Minimised with Min2Tray "True": only the icon remains.
         desktop.xdotool("windowminimize", screen.frame())
-        self.assertTrue(screen.wait_state("hidden"), screen.frame_state())
-        # A single click does nothing; a double click brings the frame back maximised.
+        screen.wait_state("hidden")
+        # A single click does nothing: the menu of the right click after it shows that it was
+        # handled. "Hide Zandrel" changes nothing either; a double click brings the frame
+        # back maximised.
         screen.click_icon(1)
-        time.sleep(0.5)
+        screen.open_menu()
         self.assertEqual(screen.frame_state(), "hidden")
-        screen.click_icon(1, repeat=2)
-        self.assertTrue(screen.wait_state("maximised"), screen.frame_state())
+        desktop.xdotool("key", "--delay", 60, *HIDE)
+        wait_until(lambda: not screen.popups(), "the icon's menu to close")
+        self.assertEqual(screen.frame_state(), "hidden")
+        screen.click_icon(1, count=2)
+        screen.wait_state("maximised")
 
         # "Hide Zandrel" reaches the same state, from which the icon brings it back.
-        self.assertTrue(screen.menu(HIDE), "no menu")
-        self.assertTrue(screen.wait_state("hidden"), screen.frame_state())
-        screen.click_icon(1, repeat=2)
-        self.assertTrue(screen.wait_state("maximised"), screen.frame_state())
+        screen.menu(HIDE)
+        screen.wait_state("hidden")
+        screen.click_icon(1, count=2)
+        screen.wait_state("maximised")
 
         # "Exit Zandrel" ends the program and takes the icon away.
-        self.assertTrue(screen.menu(EXIT), "no menu")
-        self.assertTrue(wait_for(lambda: not zandrel.running(), 10), "Zandrel did not exit")
+        screen.menu(EXIT)
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit")
         self.assertEqual(zandrel.process.returncode, 0)
         self.assertNotIn(icon, screen.windows())
 
@@ -134,8 +146,9 @@ class TrayTest(unittest.TestCase):
         zandrel, screen = self.launch(dict(SETTINGS, Min2Tray="true"))
         self.started(screen)
         desktop.xdotool("windowminimize", screen.frame())
-        self.assertTrue(screen.wait_state("minimised"), screen.frame_state())
-        time.sleep(0.5)
+        screen.wait_state("minimised")
+        # The icon's menu pops up after the minimising was handled: the frame stayed.
+        screen.open_menu()
         self.assertEqual(screen.frame_state(), "minimised")
 
     def test_profile_entries_follow_the_list_and_run_in_dos_mode(self):
@@ -167,25 +180,21 @@ class TrayTest(unittest.TestCase):
 
         # Entries a.ini, b.ini, Default.ini: the second reads b.ini and runs it; MinOnRun
         # "True" hides the frame to the icon.
-        self.assertTrue(screen.menu(profile_entry(2)), "no menu")
-        self.assertTrue(wait_for(lambda: len(starts()) == 1, 15), "SNESKey was not started")
+        screen.menu(profile_entry(2))
+        wait_until(lambda: len(starts()) == 1, "SNESKey to be started")
         self.assertEqual(starts()[0]["args"], [os.path.join(zandrel.program_dir, "Default.ini")])
         self.assertIn("\r\nA = two\r\n", default_ini())
-        self.assertTrue(screen.wait_state("hidden"), screen.frame_state())
-        screen.click_icon(1, repeat=2)
-        self.assertTrue(screen.wait_state("maximised"), screen.frame_state())
+        screen.wait_state("hidden")
+        screen.click_icon(1, count=2)
+        screen.wait_state("maximised")
 
         # A new profile shows up at the next refresh (Quick Save of b.ini): now the second
-        # entry is a.ini.
+        # entry is a.ini. The click is handled before the right click that pops up the menu.
         with open(os.path.join(zandrel.program_dir, "0.ini"), "wb") as out:
             out.write((head + "A = zero\r\n").encode())
-        quick_save = desktop.atspi("Zandrel", "find", "Quick Save")
-        self.assertTrue(quick_save and quick_save["extents"], quick_save)
-        x, y, width, height = quick_save["extents"]
-        desktop.xdotool("mousemove", x + width // 2, y + height // 2, "click", 1)
-        time.sleep(0.5)
-        self.assertTrue(screen.menu(profile_entry(2)), "no menu")
-        self.assertTrue(wait_for(lambda: len(starts()) == 2, 15), "SNESKey was not started again")
+        desktop.click_accessible("Quick Save", "push button")
+        screen.menu(profile_entry(2))
+        wait_until(lambda: len(starts()) == 2, "SNESKey to be started again")
         self.assertIn("\r\nA = one\r\n", default_ini())
 
     def test_the_icon_ignores_clicks_while_a_modal_dialog_is_open(self):
@@ -193,25 +202,25 @@ class TrayTest(unittest.TestCase):
         zandrel, screen = self.launch(SETTINGS)
         self.started(screen)
         desktop.xdotool("windowminimize", screen.frame())
-        self.assertTrue(screen.wait_state("hidden"), screen.frame_state())
-        self.assertTrue(screen.menu(RUN_CURRENT), "no menu")
-        self.assertTrue(zandrel.wait_alert(), "no message box")
+        screen.wait_state("hidden")
+        screen.menu(RUN_CURRENT)
+        zandrel.wait_alert()
 
-        screen.click_icon(1, repeat=2)
+        # Clicks on the icon, then OK of the box: once the box has closed, the clicks were
+        # handled, and neither showed the frame nor popped up the menu.
+        screen.click_icon(1, count=2)
         screen.click_icon(3)
-        time.sleep(0.7)
-        self.assertEqual(screen.frame_state(), "hidden")
         self.assertEqual(len(zandrel.alerts()), 1)
-        popups = screen.popups()
-        self.assertEqual(len(popups), 1, popups)  # the message box alone, no menu
+        desktop.click_accessible("OK", "push button")
+        zandrel.wait_no_alert()
+        self.assertEqual(screen.frame_state(), "hidden")
+        self.assertEqual(screen.popups(), [])
 
         # Closing the box while the frame is hidden does not end the program; the icon
         # answers again.
-        self.assertTrue(zandrel.press("OK"))
-        self.assertTrue(wait_for(lambda: not zandrel.alerts(), 10))
         self.assertTrue(zandrel.running(), "Zandrel ended with its last visible window")
-        screen.click_icon(1, repeat=2)
-        self.assertTrue(screen.wait_state("maximised"), screen.frame_state())
+        screen.click_icon(1, count=2)
+        screen.wait_state("maximised")
 
 
 class NoNotificationAreaTest(unittest.TestCase):
@@ -238,14 +247,16 @@ class NoNotificationAreaTest(unittest.TestCase):
         zandrel.args = ["/R", profile]
         zandrel.start({"ZANDREL_STANDIN_LOG": os.path.join(zandrel.home, "standin.log")})
         screen = Screen(self.desktop, zandrel)
-        self.assertTrue(screen.wait_state("minimised", 15), screen.frame_state())
+        screen.wait_state("minimised")
         self.assertIsNone(screen.icon())
 
-        self.desktop.xdotool("windowactivate", "--sync", screen.frame())
-        self.assertTrue(screen.wait_state("maximised"), screen.frame_state())
+        self.desktop.xdotool("windowactivate", screen.frame())
+        screen.wait_state("maximised")
         self.desktop.xdotool("windowminimize", screen.frame())
-        self.assertTrue(screen.wait_state("minimised"), screen.frame_state())
-        time.sleep(0.5)
+        screen.wait_state("minimised")
+        # Had the minimising hidden the frame, it would be gone by the time the program
+        # answers an accessibility query sent after it.
+        self.desktop.accessible("Quick Save", "push button", showing=False)
         self.assertEqual(screen.frame_state(), "minimised")
 
 

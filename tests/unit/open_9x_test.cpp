@@ -252,6 +252,13 @@ TEST_F(Open9XTest, HidingWithoutAnAboutWindowSaysErrorForItsReadAndWrite) {
                                       "read 40", "hide 40"}));
 }
 
+TEST(WindowWaitTest, TheAboutWindowGetsAsLongAsTheMainWindow) {
+    // A slow SNESKey9X opens About seconds after the keys; giving up early
+    // leaves it shown and says "error".
+    const WindowWait wait;
+    EXPECT_EQ(wait.aboutWindow, wait.mainWindow);
+}
+
 TEST_F(Open9XTest, AnEarlierSnesKey9XIsClosedFirst) {
     t.session.shared.SNESKey9XOpen = true;
     t.session.shared.SNESKey9XWindow = 77;
