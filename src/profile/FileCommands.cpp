@@ -4,12 +4,15 @@
 #include <exception>
 #include <optional>
 
+#include "profile/DosPaths.h"
+#include "profile/DosWorld.h"
 #include "profile/Files.h"
 #include "profile/ProfileList.h"
 #include "profile/ProfileReader.h"
 #include "profile/ProfileWriter.h"
 #include "profile/Session.h"
 #include "profile/Text.h"
+#include "startup/SettingsKeys.h"
 
 namespace zandrel {
 namespace {
@@ -128,9 +131,23 @@ void ChooseProgramCommand(Session& session) {
     options.title = "Select program to run";
     options.filter = "All Programs(exe,com,bat)|*.exe;*.com;*.bat";
     options.mustExist = true;
-    const auto chosen = session.prompts.OpenFile(options);
-    if (!chosen) return;
-    session.profile.SetProgName(ShortPathOf(*chosen));
+    // A DOS SNESKey is handed the program as a DOS path; a file that no DOS
+    // drive shows is refused and the dialog asked again.
+    const bool dos = session.settings.Read(keys::Mode) == "Dos" && !SnesKeyIsNative(session);
+    while (true) {
+        const auto chosen = session.prompts.OpenFile(options);
+        if (!chosen) return;
+        if (!dos) {
+            session.profile.SetProgName(ShortPathOf(*chosen));
+            return;
+        }
+        const DosPathResult dosPath = DosPathOf(*chosen, DosDrivesOf(session));
+        if (dosPath.ok()) {
+            session.profile.SetProgName(dosPath.path);
+            return;
+        }
+        session.prompts.Message(dosPath.error);
+    }
 }
 
 }  // namespace zandrel

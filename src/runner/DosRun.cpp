@@ -1,12 +1,16 @@
 #include "runner/DosRun.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "keys/Validator.h"
+#include "profile/DosPaths.h"
+#include "profile/DosWorld.h"
 #include "profile/Files.h"
 #include "profile/ProfileWriter.h"
 #include "profile/Session.h"
 #include "profile/Text.h"
+#include "runner/DosBoxRun.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"
 #include "startup/SettingsKeys.h"
@@ -48,6 +52,56 @@ std::string GameBatText(const std::string& commandLine) {
 
 namespace {
 
+// Steps 9 to 13 for a SNESKey that is a Linux program: Linux paths, started
+// directly in the folder of the program the profile names.
+void StartNative(Session& session, const std::string& dosLocation, const std::string& batPath) {
+    const Profile& profile = session.profile;
+    const std::string& profilePath = session.shared.CurrentProfilePath;
+    if (profile.runBat) {
+        const std::string failure = WriteWholeFile(
+            batPath, GameBatText(SnesKeyCommandLine(dosLocation, profilePath, profile.Xtra())));
+        if (!failure.empty()) throw CommandError(failure);
+    }
+
+    HideFrameUnderMinOnRun(session);
+    const std::string folder = WorkingFolderOf(profile.ProgName());
+    session.ui().ProcessEvents();
+
+    const StartResult started =
+        profile.runBat
+            ? session.processes.Start(batPath, {}, folder, WindowStyle::NormalWithFocus)
+            : session.processes.Start(dosLocation, SnesKeyArguments(profilePath, profile.Xtra()),
+                                      folder, WindowStyle::NormalWithFocus);
+    if (started.taskId == 0) throw CommandError(started.error);
+}
+
+// Steps 9 to 13 for a DOS SNESKey: everything it is handed is a DOS path, and
+// it runs inside the DOS machine, in the drive and folder of the program the
+// profile names.
+void StartInDos(Session& session, const std::string& dosLocation, const std::string& batPath) {
+    const Profile& profile = session.profile;
+    std::error_code ignored;
+    std::filesystem::create_directories(DosDriveCFolder(session), ignored);
+    const std::vector<DosDrive> drives = DosDrivesOf(session);
+    const std::string commandLine = DosSnesKeyCommandLine(
+        drives, dosLocation, session.shared.CurrentProfilePath, profile.Xtra());
+    if (profile.runBat) {
+        const std::string failure = WriteWholeFile(batPath, GameBatText(commandLine));
+        if (!failure.empty()) throw CommandError(failure);
+    }
+
+    HideFrameUnderMinOnRun(session);
+    const DosPlace place = DosPlaceOf(drives, profile.ProgName());
+    session.ui().ProcessEvents();
+
+    DosRunRequest request{drives, place.drive, place.folder, place.before};
+    const DosPathResult bat = profile.runBat ? DosPathOf(batPath, drives) : DosPathResult{};
+    if (!bat.ok()) throw CommandError(bat.error);
+    // CALL, so that the DOS machine goes on to end after the batch file.
+    request.commands.push_back(profile.runBat ? "CALL " + bat.path : commandLine);
+    StartDosMachine(session, request);
+}
+
 // The steps after the gates; failures throw.
 void WriteAndStart(Session& session, CommandScope& scope) {
     auto& profile = session.profile;
@@ -65,24 +119,11 @@ void WriteAndStart(Session& session, CommandScope& scope) {
     }
     profile.SetProgName(RemoveSpaces(profile.ProgName()));
 
-    const std::string& profilePath = session.shared.CurrentProfilePath;
     const std::string batPath = session.programFolder + kPathSeparator + "game.bat";
-    if (profile.runBat) {
-        const std::string failure = WriteWholeFile(
-            batPath, GameBatText(SnesKeyCommandLine(dosLocation, profilePath, profile.Xtra())));
-        if (!failure.empty()) throw CommandError(failure);
-    }
-
-    HideFrameUnderMinOnRun(session);
-    const std::string folder = WorkingFolderOf(profile.ProgName());
-    session.ui().ProcessEvents();
-
-    const StartResult started =
-        profile.runBat
-            ? session.processes.Start(batPath, {}, folder, WindowStyle::NormalWithFocus)
-            : session.processes.Start(dosLocation, SnesKeyArguments(profilePath, profile.Xtra()),
-                                      folder, WindowStyle::NormalWithFocus);
-    if (started.taskId == 0) throw CommandError(started.error);
+    if (SnesKeyIsNative(session))
+        StartNative(session, dosLocation, batPath);
+    else
+        StartInDos(session, dosLocation, batPath);
     session.ui().ProcessEvents();
 
     scope.RestoreProfilePath();
