@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "doubles/TestSession.h"
-#include "profile/ProfileList.h"
-#include "profile/ProfileReader.h"
+#include "files/ProfileList.h"
+#include "files/ProfileReader.h"
 
 namespace zandrel {
 namespace {
@@ -31,7 +31,8 @@ void BM_LoadSettingsRefusesA100MBFile(benchmark::State& state) {
         const std::string line(1000, 'x');
         for (int i = 0; i < 100 * 1000; ++i) out << line << "\r\n";
     }
-    for (auto _ : state) benchmark::DoNotOptimize(LoadSettings(t.session, t.folder.File("huge.ini")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadSettings(t.session, t.folder.File("huge.ini")));
 }
 BENCHMARK(BM_LoadSettingsRefusesA100MBFile)->Unit(benchmark::kMicrosecond);
 
@@ -39,7 +40,8 @@ void BM_LoadSettingsWithAOneMegabyteLine(benchmark::State& state) {
     // The longest line a profile within the size limit can hold.
     test::TestSession t;
     t.folder.Write("long.ini", "[SNES]\r\nA = " + std::string(kMaxProfileBytes - 16, 'a') + "\r\n");
-    for (auto _ : state) benchmark::DoNotOptimize(LoadSettings(t.session, t.folder.File("long.ini")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadSettings(t.session, t.folder.File("long.ini")));
 }
 BENCHMARK(BM_LoadSettingsWithAOneMegabyteLine)->Unit(benchmark::kMillisecond);
 

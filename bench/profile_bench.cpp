@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "doubles/TestSession.h"
-#include "profile/ProfileReader.h"
-#include "profile/ProfileWriter.h"
+#include "files/ProfileReader.h"
+#include "files/ProfileWriter.h"
 
 namespace zandrel {
 namespace {

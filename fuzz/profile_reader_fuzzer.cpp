@@ -1,14 +1,14 @@
 // Any bytes as a profile file, under any name ending: the read must end
 // without a fault and leave the editor's state consistent.
-#include <cstdint>
 #include <unistd.h>
+#include <cstdint>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "FuzzSession.h"
-#include "profile/ProfileReader.h"
+#include "files/ProfileReader.h"
 
 // Rewriting a file on a disk file system costs a flush each time; a file
 // system in memory keeps the fuzzer fast.

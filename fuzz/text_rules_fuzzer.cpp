@@ -40,12 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int code = codes[data[pos] % 12];
         const int mask = data[pos + 1] % 8;
         switch ((data[pos] >> 4) % 8) {
-            case 0: zandrel::SelectKeyBoxKeyDown(shared, edit, code); break;
-            case 1: zandrel::SelectKeyBoxKeyUp(shared, edit, code, mask); break;
-            case 2: zandrel::QuickSetFieldKeyDown(shared, edit, code, tabMode); break;
-            case 3: zandrel::QuickSetFieldKeyUp(shared, edit, code, mask, tabMode); break;
-            case 4: edit = zandrel::PlaceRepeat(edit, zandrel::kRepeatPrefix); break;
-            case 5: edit = zandrel::ReplaceSelection(edit); break;
+            case 0:
+                zandrel::SelectKeyBoxKeyDown(shared, edit, code);
+                break;
+            case 1:
+                zandrel::SelectKeyBoxKeyUp(shared, edit, code, mask);
+                break;
+            case 2:
+                zandrel::QuickSetFieldKeyDown(shared, edit, code, tabMode);
+                break;
+            case 3:
+                zandrel::QuickSetFieldKeyUp(shared, edit, code, mask, tabMode);
+                break;
+            case 4:
+                edit = zandrel::PlaceRepeat(edit, zandrel::kRepeatPrefix);
+                break;
+            case 5:
+                edit = zandrel::ReplaceSelection(edit);
+                break;
             case 6: {  // the user selects with the mouse
                 const int size = static_cast<int>(edit.text.size());
                 edit.selStart = data[pos + 1] % (size + 1);
@@ -53,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 edit.caret = edit.selStart;
                 break;
             }
-            default: edit = zandrel::JoinTab(edit); break;
+            default:
+                edit = zandrel::JoinTab(edit);
+                break;
         }
         CheckInside(edit);
     }

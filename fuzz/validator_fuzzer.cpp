@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Pieces separated by a newline fill the slots in turn; the first bytes pick shift counts.
     for (zandrel::Pad pad : zandrel::kPads) {
         if (!input.empty()) {
-            profile.SetNumShifts(pad, static_cast<std::int16_t>(static_cast<unsigned char>(input[0]) % 4));
+            profile.SetNumShifts(
+                pad, static_cast<std::int16_t>(static_cast<unsigned char>(input[0]) % 4));
             input.remove_prefix(1);
         }
         const auto next = [&input] {
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         for (std::size_t i = 0; i < zandrel::PadButtons(pad).size(); ++i)
             profile.SetButtonAt(pad, static_cast<int>(i), next());
-        for (int d = 0; d < 4; ++d) profile.SetDiagonal(pad, static_cast<zandrel::Diagonal>(d), next());
+        for (int d = 0; d < 4; ++d)
+            profile.SetDiagonal(pad, static_cast<zandrel::Diagonal>(d), next());
     }
     t.settings.values["Mode"] = "none";  // only the definitions decide
     const bool valid = zandrel::MaxValid(t.session);

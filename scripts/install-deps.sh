@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config dpkg-dev
+  cmake ninja-build g++ clang clang-format libclang-rt-14-dev ccache pkg-config dpkg-dev
   desktop-file-utils appstream
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zandrel and runs the whole test suite:
+#  0. the checks that need no build: the include direction of the source folders and the
+#     clang-format layout of every C++ source, so that a broken one fails at once;
 #  1. the unit and widget tests again in an AddressSanitizer/UndefinedBehaviorSanitizer
 #     build, where leaks fail too;
 #  2. a short bounded run of every fuzzer (scripts/fuzz.sh runs them for longer);
@@ -12,6 +14,10 @@ export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=true
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)
+
+echo "== Include direction and format"
+python3 "$root/scripts/check-layers.py"
+bash "$root/scripts/check-format.sh"
 
 echo "== Sanitizer build: unit and widget tests"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON \

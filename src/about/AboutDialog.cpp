@@ -8,7 +8,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "editorlogic/AboutText.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

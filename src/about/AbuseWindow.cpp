@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "dialogs/DialogLook.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

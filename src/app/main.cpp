@@ -7,7 +7,7 @@
 #include "platform/linux/QtPrompts.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/X11WindowSystem.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Startup.h"
 

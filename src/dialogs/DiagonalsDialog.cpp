@@ -7,7 +7,7 @@
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
 #include "editorlogic/Diagonals.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -9,7 +9,7 @@
 #include "dialogs/DialogLook.h"
 #include "keys/KeyCapture.h"
 #include "platform/linux/QtKeyCodes.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 

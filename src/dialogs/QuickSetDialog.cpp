@@ -12,7 +12,7 @@
 #include "dialogs/PadButton.h"
 #include "keys/KeyNames.h"
 #include "platform/linux/QtKeyCodes.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

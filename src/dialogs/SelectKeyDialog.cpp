@@ -20,10 +20,10 @@
 #include "editorlogic/SelectKey.h"
 #include "keys/DialogCapture.h"
 #include "keys/KeyNames.h"
+#include "platform/SettingsKeys.h"
 #include "platform/linux/QtKeyCodes.h"
-#include "profile/Session.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -15,8 +15,8 @@
 #include "editorlogic/HotSpots.h"
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
-#include "profile/ProfileList.h"
-#include "profile/Session.h"
+#include "files/ProfileList.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

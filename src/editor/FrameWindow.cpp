@@ -23,13 +23,13 @@
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
 #include "editorlogic/TrayMenu.h"
+#include "files/FileCommands.h"
+#include "files/ProfileList.h"
 #include "keys/Validator.h"
 #include "options/OptionsWindows.h"
-#include "profile/FileCommands.h"
-#include "profile/ProfileList.h"
-#include "profile/Session.h"
+#include "platform/SettingsKeys.h"
 #include "runner/Runner.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 #include "startup/Startup.h"
 
 namespace zandrel {

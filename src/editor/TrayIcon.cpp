@@ -8,8 +8,8 @@
 #include "editor/EditorWindow.h"
 #include "editor/FrameWindow.h"
 #include "editorlogic/TrayMenu.h"
-#include "profile/ProfileList.h"
-#include "profile/Session.h"
+#include "files/ProfileList.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "profile/Session.h"
-#include "startup/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -1,6 +1,6 @@
 #include "editorlogic/Diagonals.h"
 
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 

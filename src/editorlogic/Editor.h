@@ -4,14 +4,12 @@
 #include <string>
 
 #include "profile/SlotNames.h"
+#include "session/Mode.h"
 
 namespace zandrel {
 
 class Session;
 
-// Mode flip: lays the editor out for the mode other than the stored one and
-// stores that mode ("Dos" gives the 9X layout; anything else the DOS layout).
-void ModeLoad(Session& session);
 // The user's mode switch: the flip, the new mode's default profile path, and
 // a refresh of the profile list that does not read the file.
 void ModeClick(Session& session);

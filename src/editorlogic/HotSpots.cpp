@@ -3,8 +3,8 @@
 #include <array>
 
 #include "editorlogic/StatusBar.h"
-#include "profile/Session.h"
 #include "profile/Text.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

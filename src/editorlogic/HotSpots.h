@@ -2,8 +2,8 @@
 #include <span>
 #include <string>
 
-#include "editorlogic/EditorState.h"
 #include "profile/SlotNames.h"
+#include "session/EditorState.h"
 
 namespace zandrel {
 

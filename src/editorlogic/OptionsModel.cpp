@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "editorlogic/Editor.h"
-#include "profile/DosWorld.h"
-#include "profile/Session.h"
+#include "platform/SettingsKeys.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/DosWorld.h"
+#include "session/Session.h"
 
 namespace zandrel {
 
@@ -71,7 +71,8 @@ void StoreOptions(Session& session, const OptionsModel& model) {
     settings.Write(keys::DosLocation, model.dosLocation);
     settings.Write(keys::WindowsLocation, model.windowsLocation);
     // Only a folder the user chose is stored; the default stays a default.
-    if (model.dosDriveC != DosDriveCFolder(session)) settings.Write(keys::DosDriveC, model.dosDriveC);
+    if (model.dosDriveC != DosDriveCFolder(session))
+        settings.Write(keys::DosDriveC, model.dosDriveC);
     if (model.padType >= 1 && model.padType <= 3)
         settings.Write(keys::PadType, std::to_string(model.padType));
     for (const OptionBoxInfo& info : kOptionBoxes)
@@ -213,8 +214,8 @@ void ClickFontSwatch(Session& session, OptionsModel& model, int row) {
 
 void BrowseDosDriveC(Session& session, OptionsModel& model) {
     while (true) {
-        const auto chosen = session.prompts.ChooseFolder("Select the folder for DOS drive C:",
-                                                         model.dosDriveC);
+        const auto chosen =
+            session.prompts.ChooseFolder("Select the folder for DOS drive C:", model.dosDriveC);
         if (!chosen) return;
         const bool usable = std::none_of(chosen->begin(), chosen->end(), [](char c) {
             return c == '"' || (static_cast<unsigned char>(c) < 0x20);

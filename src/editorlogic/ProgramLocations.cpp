@@ -1,7 +1,7 @@
 #include "editorlogic/ProgramLocations.h"
 
-#include "profile/Session.h"
 #include "profile/Text.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "editorlogic/Command.h"
-#include "editorlogic/EditorState.h"
 #include "profile/SlotNames.h"
+#include "session/EditorState.h"
 
 namespace zandrel {
 

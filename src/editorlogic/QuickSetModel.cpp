@@ -5,8 +5,8 @@
 
 #include "keys/DialogCapture.h"
 #include "keys/KeyNames.h"
-#include "profile/Session.h"
-#include "startup/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 #include "profile/Profile.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
 
 namespace zandrel {
 

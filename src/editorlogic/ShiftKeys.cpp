@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "profile/Session.h"
 #include "profile/Text.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "editorlogic/EditorState.h"
+#include "session/EditorState.h"
 
 namespace zandrel {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editorlogic/EditorState.h"
+#include "session/EditorState.h"
 
 namespace zandrel {
 namespace {

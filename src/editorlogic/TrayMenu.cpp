@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "editorlogic/EditorState.h"
-#include "profile/ProfileList.h"
-#include "profile/Session.h"
+#include "files/ProfileList.h"
 #include "runner/Runner.h"
+#include "session/EditorState.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

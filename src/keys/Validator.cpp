@@ -3,12 +3,12 @@
 #include <cctype>
 
 #include "keys/KeyVocabulary.h"
+#include "platform/SettingsKeys.h"
 #include "profile/DosPaths.h"
-#include "profile/DosWorld.h"
 #include "profile/Files.h"
-#include "profile/Session.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/DosWorld.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

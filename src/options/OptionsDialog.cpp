@@ -17,7 +17,7 @@
 #include "editorlogic/ProgramLocations.h"
 #include "options/OptionsWidgets.h"
 #include "options/SkinPicker.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

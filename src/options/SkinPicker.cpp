@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "editorlogic/OptionsModel.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel {
 

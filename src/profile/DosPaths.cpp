@@ -138,14 +138,16 @@ const DosDrive* DriveOf(char letter, const std::vector<DosDrive>& drives) {
 std::string MountedDrives(const std::vector<DosDrive>& drives) {
     std::string text;
     for (const DosDrive& drive : drives)
-        text += std::string(text.empty() ? "" : ", ") + drive.letter + ": = \"" + drive.folder + "\"";
+        text +=
+            std::string(text.empty() ? "" : ", ") + drive.letter + ": = \"" + drive.folder + "\"";
     return text;
 }
 
 }  // namespace
 
 bool IsDosPath(std::string_view path) {
-    return path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
+    return path.size() >= 3 &&
+           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
            path[1] == ':' && path[2] == '\\';
 }
 
@@ -181,8 +183,8 @@ DosPathResult DosPathOf(const std::string& linuxPath, const std::vector<DosDrive
     std::string bestRoot;
     for (const DosDrive& drive : drives) {
         const std::string root = Canonical(drive.folder);
-        const bool inside = path == root || (path.starts_with(root) &&
-                                             (root == "/" || path[root.size()] == '/'));
+        const bool inside =
+            path == root || (path.starts_with(root) && (root == "/" || path[root.size()] == '/'));
         if (inside && root.size() > bestRoot.size()) {
             best = &drive;
             bestRoot = root;
@@ -214,7 +216,8 @@ DosPathResult DosPathOf(const std::string& linuxPath, const std::vector<DosDrive
 
 DosPathResult LinuxPathOf(std::string_view dosPath, const std::vector<DosDrive>& drives) {
     const std::string shown(dosPath);
-    if (!IsDosPath(dosPath)) return {"", "\"" + shown + "\" is not a DOS path such as C:\\GAMES\\GAME.EXE."};
+    if (!IsDosPath(dosPath))
+        return {"", "\"" + shown + "\" is not a DOS path such as C:\\GAMES\\GAME.EXE."};
     const DosDrive* drive = DriveOf(dosPath[0], drives);
     if (!drive)
         return {"", "The drive of \"" + shown + "\" is not one of the DOS drives (" +
@@ -224,7 +227,8 @@ DosPathResult LinuxPathOf(std::string_view dosPath, const std::vector<DosDrive>&
     while (!rest.empty()) {
         const auto backslash = rest.find('\\');
         const std::string_view component = rest.substr(0, backslash);
-        rest = backslash == std::string_view::npos ? std::string_view() : rest.substr(backslash + 1);
+        rest =
+            backslash == std::string_view::npos ? std::string_view() : rest.substr(backslash + 1);
         if (component.empty() || component == ".") continue;
         if (component == "..") {
             if (folders.size() > 1) folders.pop_back();
@@ -247,13 +251,6 @@ DosPathResult LinuxPathOf(std::string_view dosPath, const std::vector<DosDrive>&
         folders.push_back((folder == "/" ? "" : folder) + "/" + match);
     }
     return {folders.back(), ""};
-}
-
-std::string DosFolderOf(std::string_view dosPath) {
-    const auto backslash = dosPath.rfind('\\');
-    if (backslash == std::string_view::npos)
-        throw CommandError("The path \"" + std::string(dosPath) + "\" names no folder.");
-    return std::string(dosPath.substr(0, backslash + 1));
 }
 
 }  // namespace zandrel

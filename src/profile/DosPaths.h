@@ -46,7 +46,4 @@ DosPathResult DosPathOf(const std::string& linuxPath, const std::vector<DosDrive
 // case ignored, long typed names cut to 8.3); refused when it does not exist.
 DosPathResult LinuxPathOf(std::string_view dosPath, const std::vector<DosDrive>& drives);
 
-// The folder part of a DOS path, with its final backslash ("C:\GAMES\").
-std::string DosFolderOf(std::string_view dosPath);
-
 }  // namespace zandrel

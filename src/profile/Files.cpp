@@ -113,7 +113,10 @@ bool IsNativeProgram(const std::string& path) {
     char head[4] = {};
     const ssize_t n = ::read(fd, head, sizeof head);
     ::close(fd);
-    return (n >= 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) ||
+    return (n >= 4 && std::memcmp(head,
+                                  "\x7f"
+                                  "ELF",
+                                  4) == 0) ||
            (n >= 2 && head[0] == '#' && head[1] == '!');
 }
 

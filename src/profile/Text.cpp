@@ -41,17 +41,6 @@ std::string FileKindOf(std::string_view path) {
     return ToUpper(LastChars(path, 3));
 }
 
-std::string FolderOf(std::string_view path) {
-    const auto pos = path.rfind(kPathSeparator);
-    if (pos == std::string_view::npos)
-        throw CommandError("The path \"" + std::string(path) + "\" names no folder.");
-    return std::string(path.substr(0, pos + 1));
-}
-
-std::string ShortPathOf(std::string_view path) {
-    return std::string(path);
-}
-
 double LeadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

@@ -1,19 +1,8 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace zandrel {
-
-// The path separator of built paths and of FolderOf.
-inline constexpr char kPathSeparator = '/';
-
-// A failure of a command step, reported by run commands as
-// "There was an error!" + CR LF + what().
-class CommandError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // Trims blanks at both ends, then drops every remaining blank (U+0020).
 // Tabs and other white space stay.
@@ -29,13 +18,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string_view LastChars(std::string_view text, std::size_t n);
 // The last three characters in upper case: "INI", "SKI" or anything else.
 std::string FileKindOf(std::string_view path);
-
-// The path up to and including its last separator. Throws CommandError for a
-// path without one.
-std::string FolderOf(std::string_view path);
-
-// Linux has no short (8.3) names: the path is returned unchanged.
-std::string ShortPathOf(std::string_view path);
 
 // The number a text starts with, after leading blanks ("12abc" is 12,
 // "1.5" is 1.5, "-3" is -3, "abc" is 0).

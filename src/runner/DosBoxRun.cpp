@@ -5,10 +5,12 @@
 #include <set>
 #include <thread>
 
+#include "profile/CommandError.h"
 #include "profile/DosPaths.h"
-#include "profile/DosWorld.h"
-#include "profile/Session.h"
+#include "profile/Paths.h"
 #include "profile/Text.h"
+#include "session/DosWorld.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {
@@ -59,8 +61,8 @@ std::string DosSnesKeyCommandLine(const std::vector<DosDrive>& drives,
     std::string tail = " " + DosPathOrThrow(profilePath, drives);
     if (!xtra.empty()) tail += " /a " + DosExtraCommands(xtra);
     if (tail.size() > kMaxCommandTail)
-        throw CommandError("The command line \"" + program + tail + "\" is longer than DOS allows (" +
-                           std::to_string(kMaxCommandTail) +
+        throw CommandError("The command line \"" + program + tail +
+                           "\" is longer than DOS allows (" + std::to_string(kMaxCommandTail) +
                            " characters after the program); shorten the extra commands.");
     return DoublePercent(program + tail);
 }
@@ -74,14 +76,15 @@ DosPlace DosPlaceOf(const std::vector<DosDrive>& drives, const std::string& prog
     place.drive = ToUpper(programName.substr(0, 1))[0];
     if (place.drive == 'Z') {
         if (!IsDosShell(programName))
-            throw CommandError("Drive Z: is DOSBox's own; it holds only its shell, Z:\\COMMAND.COM.");
+            throw CommandError(
+                "Drive Z: is DOSBox's own; it holds only its shell, Z:\\COMMAND.COM.");
         return place;
     }
-    const DosPathResult folder = LinuxPathOf(DosFolderOf(programName), drives);
+    const DosPathResult folder = LinuxPathOf(FolderOf(programName), drives);
     if (!folder.ok()) throw CommandError(folder.error);
     std::error_code error;
     if (!std::filesystem::is_directory(folder.path, error))
-        throw CommandError("The folder \"" + DosFolderOf(programName) + "\" does not exist.");
+        throw CommandError("The folder \"" + FolderOf(programName) + "\" does not exist.");
     const std::string dosFolder = DosPathOrThrow(folder.path, drives);
     place.drive = dosFolder[0];
     place.folder = dosFolder.substr(2);

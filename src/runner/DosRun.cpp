@@ -3,17 +3,19 @@
 #include <exception>
 #include <filesystem>
 
+#include "files/ProfileWriter.h"
 #include "keys/Validator.h"
+#include "platform/SettingsKeys.h"
+#include "profile/CommandError.h"
 #include "profile/DosPaths.h"
-#include "profile/DosWorld.h"
 #include "profile/Files.h"
-#include "profile/ProfileWriter.h"
-#include "profile/Session.h"
+#include "profile/Paths.h"
 #include "profile/Text.h"
 #include "runner/DosBoxRun.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"
-#include "startup/SettingsKeys.h"
+#include "session/DosWorld.h"
+#include "session/Session.h"
 
 namespace zandrel {
 

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <regex>
 
-#include "profile/Session.h"
+#include "platform/SettingsKeys.h"
+#include "profile/CommandError.h"
+#include "profile/Paths.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 

@@ -1,7 +1,7 @@
 #include "runner/Runner.h"
 
-#include "profile/Session.h"
-#include "startup/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 

@@ -1,15 +1,17 @@
 #include <exception>
 #include <string>
 
+#include "files/ProfileWriter.h"
 #include "keys/Validator.h"
+#include "platform/SettingsKeys.h"
+#include "profile/CommandError.h"
 #include "profile/Files.h"
-#include "profile/ProfileWriter.h"
-#include "profile/Session.h"
+#include "profile/Paths.h"
 #include "profile/Text.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"
 #include "runner/WindowWalk.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

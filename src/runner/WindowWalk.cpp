@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "profile/Session.h"
 #include "profile/Text.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -2,14 +2,14 @@
 
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
+#include "files/ProfileList.h"
+#include "files/ProfileReader.h"
+#include "platform/SettingsKeys.h"
 #include "profile/Files.h"
-#include "profile/ProfileList.h"
-#include "profile/ProfileReader.h"
-#include "profile/Session.h"
-#include "profile/Text.h"
+#include "profile/Paths.h"
 #include "runner/Runner.h"
+#include "session/Session.h"
 #include "startup/CommandLine.h"
-#include "startup/SettingsKeys.h"
 
 namespace zandrel {
 namespace {

@@ -10,7 +10,7 @@
 #include "doubles/MemorySettingsStore.h"
 #include "doubles/RecordingUi.h"
 #include "doubles/ScriptedPrompts.h"
-#include "profile/Session.h"
+#include "session/Session.h"
 
 namespace zandrel::test {
 

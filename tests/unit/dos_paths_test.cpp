@@ -6,6 +6,7 @@
 
 #include "doubles/TestSession.h"
 #include "profile/DosPaths.h"
+#include "profile/Paths.h"
 
 namespace zandrel {
 namespace {
@@ -30,7 +31,8 @@ TEST(DosNames, AreTheNamesDosBoxShows) {
         {"a+b.exe", ""},
         {"\xc3\xbc.exe", ""},
     };
-    for (const auto& [linuxName, dosName] : rows) EXPECT_EQ(DosNameOf(linuxName), dosName) << linuxName;
+    for (const auto& [linuxName, dosName] : rows)
+        EXPECT_EQ(DosNameOf(linuxName), dosName) << linuxName;
 }
 
 TEST(DosNames, TypedNamesAreCutTo83AsDosDoes) {
@@ -48,15 +50,16 @@ TEST(DosNames, IsDosPathNeedsDriveColonAndBackslash) {
     EXPECT_FALSE(IsDosPath("c:/games/game.exe"));
     EXPECT_FALSE(IsDosPath("/home/me/game.exe"));
     EXPECT_FALSE(IsDosPath("none"));
-    EXPECT_EQ(DosFolderOf("c:\\games\\snes\\go.exe"), "c:\\games\\snes\\");
-    EXPECT_EQ(DosFolderOf("C:\\X.INI"), "C:\\");
+    // FolderOf of a DOS path ends at its last backslash.
+    EXPECT_EQ(FolderOf("c:\\games\\snes\\go.exe"), "c:\\games\\snes\\");
+    EXPECT_EQ(FolderOf("C:\\X.INI"), "C:\\");
 }
 
 class DosDrivesTest : public ::testing::Test {
   protected:
     DosDrivesTest() {
-        for (const char* folder : {"c/GAMES", "c/Long Folder Name", "c/T", "c/ZANDREL", "snes",
-                                   "elsewhere"})
+        for (const char* folder :
+             {"c/GAMES", "c/Long Folder Name", "c/T", "c/ZANDREL", "snes", "elsewhere"})
             std::filesystem::create_directories(root.File(folder));
         for (const char* file :
              {"c/GAMES/game.exe", "c/GAMES/A long file.exe", "c/Long Folder Name/Run Me.exe",
@@ -103,7 +106,7 @@ TEST_F(DosDrivesTest, LinuxPathsDosCannotReachAreRefusedSayingWhy) {
 TEST_F(DosDrivesTest, DosPathsLeadToLinuxFilesLikeDosLooksThemUp) {
     const std::pair<const char*, const char*> rows[] = {
         {"C:\\GAMES\\GAME.EXE", "c/GAMES/game.exe"},
-        {"c:\\games\\game.exe", "c/GAMES/game.exe"},  // letter case ignored
+        {"c:\\games\\game.exe", "c/GAMES/game.exe"},   // letter case ignored
         {"C:\\GAMES\\GAME.EXEC", "c/GAMES/game.exe"},  // typed too long: cut
         {"C:\\GAMES\\ALONGF~1.EXE", "c/GAMES/A long file.exe"},
         {"C:\\LONGFO~1\\RUNME~1.EXE", "c/Long Folder Name/Run Me.exe"},

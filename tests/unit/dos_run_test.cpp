@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "doubles/TestSession.h"
-#include "profile/Text.h"
+#include "profile/CommandError.h"
 #include "runner/DosRun.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"
@@ -410,7 +410,7 @@ TEST_F(DosMachineRunTest, FailuresNameTheirCause) {
         {"program is a Linux path", [&] { t.session.profile.SetProgName("/games/game.exe"); },
          "is not a DOS path", false},
         {"program folder missing", [&] { t.session.profile.SetProgName("C:\\NOWHERE\\GAME.EXE"); },
-         "\"C:\\NOWHERE\\GAME.EXE\" does not exist", false},
+         "\"C:\\NOWHERE\\\" does not exist", false},
         {"program on no drive", [&] { t.session.profile.SetProgName("Q:\\GAME.EXE"); },
          "not one of the DOS drives", false},
         {"extra commands a shell would act on", [&] { t.session.profile.SetXtra("a | b"); },

@@ -4,7 +4,7 @@
 
 #include "doubles/TestSession.h"
 #include "editorlogic/Editor.h"
-#include "startup/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 namespace zandrel {
 namespace {

@@ -9,7 +9,7 @@
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
-#include "startup/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 
 namespace zandrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "doubles/TestSession.h"
-#include "profile/FileCommands.h"
-#include "profile/ProfileList.h"
+#include "files/FileCommands.h"
+#include "files/ProfileList.h"
 
 namespace zandrel {
 namespace {
@@ -228,11 +228,11 @@ TEST_F(FileCommandsTest, ChooseProgramForDosSnesKeyTakesTheDosPathOrAsksAgain) {
     EXPECT_NE(t.prompts.messages[0].find("lies on none of the DOS drives"), std::string::npos)
         << t.prompts.messages[0];
     EXPECT_EQ(t.prompts.fileDialogs.size(), 2u);
-    EXPECT_EQ(profile().ProgName(), "C:\MYGAME~1\SPACER~1.EXE");
+    EXPECT_EQ(profile().ProgName(), "C:\\MYGAME~1\\SPACER~1.EXE");
 
     t.prompts.fileAnswers = {elsewhere.File("x.exe")};  // refused, then Cancel
     ChooseProgramCommand(t.session);
-    EXPECT_EQ(profile().ProgName(), "C:\MYGAME~1\SPACER~1.EXE");
+    EXPECT_EQ(profile().ProgName(), "C:\\MYGAME~1\\SPACER~1.EXE");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "doubles/TestSession.h"
-#include "profile/ProfileList.h"
+#include "files/ProfileList.h"
 
 namespace zandrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "doubles/TestSession.h"
 #include "editorlogic/Editor.h"
-#include "profile/ProfileReader.h"
+#include "files/ProfileReader.h"
 
 namespace zandrel {
 namespace {

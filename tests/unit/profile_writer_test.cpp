@@ -5,8 +5,9 @@
 #include <random>
 
 #include "doubles/TestSession.h"
-#include "profile/ProfileReader.h"
-#include "profile/ProfileWriter.h"
+#include "files/ProfileReader.h"
+#include "files/ProfileWriter.h"
+#include "profile/CommandError.h"
 #include "profile/Text.h"
 
 namespace zandrel {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "profile/CommandError.h"
+#include "profile/Paths.h"
 #include "profile/SlotNames.h"
 #include "profile/Text.h"
 

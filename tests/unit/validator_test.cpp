@@ -166,7 +166,7 @@ TEST_F(ValidatorTest, DosSnesKeyChecksTheProgramAsADosPathThroughTheDrives) {
         {"Q:\\COMMAND.COM", "SNESKEY.EXE", invalid},  // no such drive
         {"C:\\GAMES\\NONE.EXE", "SNESKEY.EXE", invalid},
         {"C:\\GAMES", "SNESKEY.EXE", invalid},  // a folder
-        {"game.exe", "SNESKEY.EXE", invalid},  // Linux path (below) for a DOS SNESKey
+        {"game.exe", "SNESKEY.EXE", invalid},   // Linux path (below) for a DOS SNESKey
         // A fresh user: the new profile's default passes, SNESKey is asked for.
         {"c:\\command.com", "", noSnesKey},
     };

@@ -10,7 +10,7 @@
 #include "doubles/TestSession.h"
 #include "editor/EditorWindow.h"
 #include "editor/FrameWindow.h"
-#include "startup/SettingsKeys.h"
+#include "platform/SettingsKeys.h"
 #include "startup/Startup.h"
 
 namespace zandrel::test {

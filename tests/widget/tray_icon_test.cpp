@@ -8,7 +8,7 @@
 #include "FrameFixture.h"
 #include "editor/TrayIcon.h"
 #include "editorlogic/TrayMenu.h"
-#include "profile/ProfileList.h"
+#include "files/ProfileList.h"
 
 namespace zandrel::test {
 namespace {

@@ -38,7 +38,8 @@ std::string BatchLiteral(const std::string& text) {
 // MOUNT takes the Linux folder in double quotes, which cannot hold a quote.
 std::string MountCommand(const DosDrive& drive, std::string& error) {
     if (drive.folder.find('"') != std::string::npos || HasControlCharacter(drive.folder)) {
-        error = "The folder \"" + drive.folder + "\" cannot be a DOS drive: its name holds a "
+        error = "The folder \"" + drive.folder +
+                "\" cannot be a DOS drive: its name holds a "
                 "double quote or a control character. Choose or rename another folder.";
         return "";
     }

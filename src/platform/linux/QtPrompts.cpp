@@ -86,8 +86,8 @@ std::optional<std::string> QtPrompts::SaveFile(const FileDialogOptions& options)
 std::optional<std::string> QtPrompts::ChooseFolder(const std::string& title,
                                                    const std::string& startFolder) {
     Prepare();
-    const QString chosen = QFileDialog::getExistingDirectory(
-        parent, QString::fromStdString(title), QString::fromStdString(startFolder));
+    const QString chosen = QFileDialog::getExistingDirectory(parent, QString::fromStdString(title),
+                                                             QString::fromStdString(startFolder));
     if (chosen.isEmpty()) return std::nullopt;
     return QDir::cleanPath(chosen).toStdString();
 }

@@ -1,18 +1,20 @@
-#include "profile/FileCommands.h"
+#include "files/FileCommands.h"
 
 #include <cstdio>
 #include <exception>
 #include <optional>
 
+#include "files/ProfileList.h"
+#include "files/ProfileReader.h"
+#include "files/ProfileWriter.h"
+#include "platform/SettingsKeys.h"
+#include "profile/CommandError.h"
 #include "profile/DosPaths.h"
-#include "profile/DosWorld.h"
 #include "profile/Files.h"
-#include "profile/ProfileList.h"
-#include "profile/ProfileReader.h"
-#include "profile/ProfileWriter.h"
-#include "profile/Session.h"
+#include "profile/Paths.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/DosWorld.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -1,10 +1,11 @@
-#include "profile/ProfileList.h"
+#include "files/ProfileList.h"
 
+#include "files/ProfileReader.h"
+#include "platform/SettingsKeys.h"
 #include "profile/Files.h"
-#include "profile/ProfileReader.h"
-#include "profile/Session.h"
+#include "profile/Paths.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

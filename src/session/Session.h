@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "editorlogic/EditorState.h"
 #include "platform/DosMachine.h"
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
@@ -11,6 +10,7 @@
 #include "platform/WindowSystem.h"
 #include "profile/Profile.h"
 #include "profile/SharedState.h"
+#include "session/EditorState.h"
 
 namespace zandrel {
 

@@ -1,13 +1,14 @@
-#include "profile/ProfileWriter.h"
+#include "files/ProfileWriter.h"
 
 #include <array>
 #include <string_view>
 
 #include "keys/Validator.h"
+#include "platform/SettingsKeys.h"
+#include "profile/CommandError.h"
 #include "profile/Files.h"
-#include "profile/Session.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

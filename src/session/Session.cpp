@@ -1,6 +1,6 @@
-#include "profile/Session.h"
+#include "session/Session.h"
 
-#include "profile/Text.h"
+#include "profile/Paths.h"
 
 namespace zandrel {
 

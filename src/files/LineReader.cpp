@@ -1,4 +1,4 @@
-#include "profile/LineReader.h"
+#include "files/LineReader.h"
 
 #include <sys/stat.h>
 

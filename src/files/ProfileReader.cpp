@@ -1,13 +1,13 @@
-#include "profile/ProfileReader.h"
+#include "files/ProfileReader.h"
 
 #include <charconv>
 #include <optional>
 
-#include "editorlogic/Editor.h"
-#include "profile/LineReader.h"
-#include "profile/Session.h"
+#include "files/LineReader.h"
+#include "platform/SettingsKeys.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/Mode.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "profile/DosWorld.h"
+#include "session/DosWorld.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/SettingsKeys.h"
 #include "profile/DosPaths.h"
 #include "profile/Files.h"
-#include "profile/Session.h"
 #include "profile/Text.h"
-#include "startup/SettingsKeys.h"
+#include "session/Session.h"
 
 namespace zandrel {
 namespace {
@@ -56,7 +56,8 @@ bool IsDosShell(std::string_view dosPath) {
 bool DosProgramExists(const Session& session, const std::string& dosPath) {
     const std::vector<DosDrive> drives = DosDrivesOf(session);
     if (IsDosShell(dosPath))
-        return ToUpper(dosPath.substr(0, 1)) == "Z" || LinuxPathOf(dosPath.substr(0, 3), drives).ok();
+        return ToUpper(dosPath.substr(0, 1)) == "Z" ||
+               LinuxPathOf(dosPath.substr(0, 3), drives).ok();
     const DosPathResult found = LinuxPathOf(dosPath, drives);
     return found.ok() && IsRegularFile(found.path);
 }
