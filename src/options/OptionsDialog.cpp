@@ -229,6 +229,7 @@ QWidget* OptionsDialog::BuildLocationsPage() {
                             "when it is not inside C:.",
                             100, y + 30, 408);
     drives->setWordWrap(true);
+    drives->setFixedHeight(36);
     return page;
 }
 

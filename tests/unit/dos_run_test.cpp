@@ -347,6 +347,16 @@ TEST_F(DosMachineRunTest, SnesKeyRunsInTheProgramsDriveAndFolderWithDosPaths) {
     EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
 }
 
+TEST_F(DosMachineRunTest, MinOnRunHidesZandrelBeforeTheMachineStarts) {
+    t.settings.values["MinOnRun"] = "True";
+    std::vector<std::size_t> runsSeen;  // by each event run
+    t.ui.onProcessEvents = [&] { runsSeen.push_back(t.dos.runs.size()); };
+    RunDos(t.session);
+    EXPECT_EQ(t.ui.calls,
+              (std::vector<std::string>{"HideFrame", "ProcessEvents", "ProcessEvents"}));
+    EXPECT_EQ(runsSeen, (std::vector<std::size_t>{0, 1}));
+}
+
 TEST_F(DosMachineRunTest, SnesKeyInsideDriveCIsReachedThroughIt) {
     std::filesystem::create_directories(driveC.File("SNESKEY"));
     driveC.Write("SNESKEY/sneskey.exe", "");
