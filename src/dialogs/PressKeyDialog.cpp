@@ -24,6 +24,7 @@ PressKeyDialog::PressKeyDialog(Session& session, QWidget* parent)
     label->setObjectName(QStringLiteral("lblKey"));
     txtKey_ = new QLineEdit(this);
     txtKey_->setObjectName(QStringLiteral("txtKey"));
+    txtKey_->setAccessibleName(QStringLiteral("Key to repeat"));
     txtKey_->setReadOnly(true);
     txtKey_->setAlignment(Qt::AlignCenter);
     txtKey_->installEventFilter(this);

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
 #include "dialogs/PadButton.h"
+#include "editorlogic/AccessibleNames.h"
 #include "keys/KeyNames.h"
 #include "platform/linux/QtKeyCodes.h"
 #include "session/Session.h"
@@ -105,11 +107,13 @@ void QuickSetDialog::BuildRows() {
         fields_[row]->setObjectName(Name("txt", name));
         fields_[row]->setReadOnly(true);
         fields_[row]->setGeometry(60, top, 121, row == kRowR ? 17 : 19);
+        fields_[row]->setAccessibleName(QString::fromStdString(QuickSetFieldAccessibleName(row)));
 
         clears_[row] = new QPushButton(QStringLiteral("Clear"), this);
         clears_[row]->setObjectName(QStringLiteral("cmdClear%1").arg(row));
         clears_[row]->setGeometry(180, top, 61, 17);
         clears_[row]->setAutoDefault(false);
+        clears_[row]->setAccessibleName(QString::fromStdString(QuickSetClearAccessibleName(row)));
         connect(clears_[row], &QPushButton::clicked, this,
                 [this, row] { Do([this, row] { model_.ClickClear(row); }); });
     }
@@ -145,10 +149,17 @@ void QuickSetDialog::Do(Step step) {
 }
 
 void QuickSetDialog::Render() {
-    cmdSNES_->setEnabled(model_.cmdSNESEnabled());
-    cmdSW_->setEnabled(model_.cmdSWEnabled());
-    cmdSNES2_->setEnabled(model_.cmdSNES2Enabled());
-    cmdSNES1_->setEnabled(model_.cmdSNES1Enabled());
+    // The disabled selector is the one of the page shown.
+    const std::tuple<PadButton*, PadSelector, bool> selectors[] = {
+        {cmdSNES_, PadSelector::SnesKind, model_.cmdSNESEnabled()},
+        {cmdSW_, PadSelector::SideWinder, model_.cmdSWEnabled()},
+        {cmdSNES2_, PadSelector::SnesPad1, model_.cmdSNES2Enabled()},
+        {cmdSNES1_, PadSelector::SnesPad2, model_.cmdSNES1Enabled()}};
+    for (auto [button, selector, enabled] : selectors) {
+        button->setEnabled(enabled);
+        const QString name = QString::fromStdString(PadSelectorAccessibleName(selector, !enabled));
+        if (button->accessibleName() != name) button->setAccessibleName(name);
+    }
     cmdSNES2_->setVisible(model_.snesPadButtonsVisible());
     cmdSNES1_->setVisible(model_.snesPadButtonsVisible());
     chkTabMode_->setChecked(model_.tabMode());

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "editorlogic/AccessibleNames.h"
 #include "editorlogic/StatusBar.h"
-#include "profile/Text.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -40,18 +40,6 @@ constexpr std::array<HotSpot, 14> kSide = {{
     {"lblL3", {115, 65, 104, 32}, "L", true},
     {"lblR3", {289, 65, 110, 33}, "R", true},
 }};
-
-const char* PadLongName(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return "SNES Pad 1";
-        case Pad::Snes2:
-            return "SNES Pad 2";
-        case Pad::Side:
-            return "SideWinder";
-    }
-    return "";
-}
 
 }  // namespace
 
@@ -109,10 +97,8 @@ std::string HotSpotAccessibleName(const EditorState& editor, const HotSpot& spot
 }
 
 std::string HotSpotAccessibleDescription(const Session& session, const HotSpot& spot) {
-    const std::string& keys = session.profile.Button(HotSpotPad(session.editor, spot), spot.button);
-    const std::string shown = RemoveSpaces(keys);
-    if (shown.empty() || EqualsNoCase(shown, "none")) return "Not set. Click to set it.";
-    return "Set to " + keys + ". Click to change it.";
+    return KeysAccessibleDescription(
+        session.profile.Button(HotSpotPad(session.editor, spot), spot.button));
 }
 
 }  // namespace zandrel
