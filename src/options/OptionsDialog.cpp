@@ -229,6 +229,7 @@ QWidget* OptionsDialog::BuildLocationsPage() {
     txtDosDriveC_ = Place(new QLineEdit(page), "txtDosDriveC", 100, y, 320, 24);
     txtDosDriveC_->setReadOnly(true);
     txtDosDriveC_->setToolTip(QStringLiteral("Folder shown as drive C: in DOSBox"));
+    txtDosDriveC_->setAccessibleName(QStringLiteral("DOS Drive C"));
     auto* browse =
         Place(new QPushButton(QStringLiteral("Browse"), page), "cmdBrouseC", 428, y, 80, 24);
     browse->setToolTip(QStringLiteral("Choose the folder for drive C:"));
