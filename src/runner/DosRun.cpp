@@ -54,8 +54,8 @@ std::string GameBatText(const std::string& commandLine) {
 
 namespace {
 
-// Steps 9 to 13 for a SNESKey that is a Linux program: Linux paths, started
-// directly in the folder of the program the profile names.
+// From game.bat to the start, for a SNESKey that is a Linux program: Linux
+// paths, started directly in the folder of the program the profile names.
 void StartNative(Session& session, const std::string& dosLocation, const std::string& batPath) {
     const Profile& profile = session.profile;
     const std::string& profilePath = session.shared.CurrentProfilePath;
@@ -77,13 +77,17 @@ void StartNative(Session& session, const std::string& dosLocation, const std::st
     if (started.taskId == 0) throw CommandError(started.error);
 }
 
-// Steps 9 to 13 for a DOS SNESKey: everything it is handed is a DOS path, and
-// it runs inside the DOS machine, in the drive and folder of the program the
-// profile names.
+// From game.bat to the start, for a DOS SNESKey: everything it is handed is a
+// DOS path, and it runs inside the DOS machine, in the drive and folder of the
+// program the profile names.
 void StartInDos(Session& session, const std::string& dosLocation, const std::string& batPath) {
     const Profile& profile = session.profile;
-    std::error_code ignored;
-    std::filesystem::create_directories(DosDriveCFolder(session), ignored);
+    const std::string driveC = DosDriveCFolder(session);
+    std::error_code error;
+    std::filesystem::create_directories(driveC, error);
+    if (error)
+        throw CommandError("The folder of DOS drive C: \"" + driveC +
+                           "\" cannot be made: " + error.message() + ".");
     const std::vector<DosDrive> drives = DosDrivesOf(session);
     const std::string commandLine = DosSnesKeyCommandLine(
         drives, dosLocation, session.shared.CurrentProfilePath, profile.Xtra());

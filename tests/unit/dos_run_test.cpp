@@ -427,6 +427,10 @@ TEST_F(DosMachineRunTest, FailuresNameTheirCause) {
          "DOS would not pass on", false},
         {"command tail too long", [&] { t.session.profile.SetXtra(std::string(120, 'x')); },
          "longer than DOS allows", false},
+        // Last: it changes drive C: for good.
+        {"drive C: cannot be made",
+         [&] { t.settings.values["DosDriveC"] = driveC.File("Games/game.exe/dos"); },
+         "cannot be made", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
