@@ -1,10 +1,26 @@
 #!/usr/bin/python3
-"""Start-up benchmark: time from starting the binary to its window being mapped on Xvfb, and
-its resident memory then, for Zandrel and for a bare Qt QMainWindow built by the project.
+"""Start-up benchmark: time from starting a program to its main window being viewable on a
+virtual desktop (Xvfb, openbox, a notification area), and its resident memory afterwards.
 
-Usage: bench/startup_bench.py [BUILD_DIR] [RUNS]
+It compares, in one run and interleaved so that load on the machine hits all alike:
+  - Zandrel with the settings of a returning user (a few profiles, the last one reopened);
+  - Zandrel whose profile folder holds 10,000 profiles;
+  - a window as heavy as Zandrel's frame, built the plain way (bench/comparable);
+  - the bare Qt window (bench/bare), maximised;
+  - with --baseline DIR, the same two Zandrel cases with DIR's binary (another build tree,
+    for example one of main), so that a change is measured against the old code in one run.
+
+The clock runs from just before the program is spawned until the X server reports its
+window mapped and viewable (bench/launch/launch_and_wait.cpp, driven by X events with a
+5 ms tree walk as backup). Resident memory (VmRSS) is sampled SETTLE ms after that.
+
+It builds nothing. Build the helpers first:
+  cmake --build build --target zandrel bare_window comparable_window launch_and_wait
+Usage: bench/startup_bench.py [--build DIR] [--baseline DIR] [--runs N] [--settle-ms N]
 """
+import argparse
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -14,59 +30,166 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../tests/e2e"))
 from harness import Desktop  # noqa: E402
 
-SETTINGS = ("[Startup]\nFirstRun=False\nMode=Dos\nValidate=False\nMinOnRun=False\nActivate=False\n"
-            "ClickOpen=False\nMinimize=False\nHide=False\nGrab=False\nCloseS=False\nMin2Tray=False\n")
+MANY_PROFILES = 10000
+
+PROFILE = ("[CONFIG]\r\nDrawDots = False\r\nProgPath = C:\\GAMES\\GAME.EXE\r\n\r\n"
+           "[SNES]\r\nNumShifts = 0\r\nShifts = \r\n\r\n"
+           + "".join(f"{b} = {k}\r\n" for b, k in zip(
+               ["A", "B", "X", "Y", "Select", "Start", "L", "R", "Up", "Down", "Left", "Right"],
+               ["Z", "X", "A", "S", "RShift", "Enter", "Q", "W", "Up", "Down", "Left", "Right"]))
+           + "\r\n[SNES2]\r\nNumShifts = 0\r\nShifts = \r\n\r\n"
+           + "".join(f"{b} = none\r\n" for b in
+                     ["A", "B", "X", "Y", "Select", "Start", "L", "R", "Up", "Down", "Left",
+                      "Right"])
+           + "\r\n[SIDEWINDER]\r\nNumShifts = 0\r\nShifts = \r\n\r\n"
+           + "".join(f"{b} = none\r\n" for b in
+                     ["A", "B", "C", "X", "Y", "Z", "M", "Start", "L", "R", "Up", "Down", "Left",
+                      "Right"]))
 
 
-def rss_kib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
+def returning_user_settings(program_folder, last_profile):
+    """The settings after a first start and its Options dialog, as a returning user has them."""
+    values = {"Mode": "Dos", "QB0": "Quick Save", "QB1": "Dos Mode", "QB2": "Set Shifts",
+              "QB3": "Validate", "Pad1Color": "SnesGrey.gif", "Pad2Color": "SnesGrey.gif",
+              "SideColor": "SideGrey.gif", "PadType": "1", "DosLocation": "", "WindowsLocation": "",
+              "LoadLast": "True", "LastLoad": last_profile, "Abuse": "False", "FirstRun": "False",
+              "SNES1Enabled": "True", "SNES2Enabled": "False", "SWEnabled": "False",
+              "Pad1FontColor": "&H0000C0C0&", "Pad2FontColor": "&H0000C0C0&",
+              "SideFontColor": "&H0000C0C0&", "Validate": "True", "MinOnRun": "False",
+              "Activate": "True", "ClickOpen": "True", "Minimize": "False", "Hide": "True",
+              "Grab": "True", "CloseS": "True", "Min2Tray": "False"}
+    return "[Startup]\n" + "".join(f"{key}={value}\n" for key, value in values.items())
 
 
-def measure(desktop, command, title, env):
-    start = time.monotonic()
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # xdotool --sync waits until a window with the title is mapped.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-                   env=desktop.env, capture_output=True, timeout=60)
-    elapsed = time.monotonic() - start
-    time.sleep(0.3)  # let the first paint settle before reading the memory
-    memory = rss_kib(process.pid)
-    process.terminate()
-    process.wait(10)
-    return elapsed, memory
+class ZandrelCase:
+    """Zandrel in a program folder of its own (a copy of the build's), with fresh settings
+    before every start so that every start sees the same returning user."""
+
+    def __init__(self, root, name, build, profiles):
+        self.home = os.path.join(root, name)
+        self.folder = os.path.join(self.home, "program")
+        os.makedirs(self.folder)
+        source = os.path.join(build, "bin")
+        for item in ("zandrel", "About.gif", "KeyCodes.txt"):
+            shutil.copy2(os.path.join(source, item), self.folder)
+        shutil.copytree(os.path.join(source, "Skins"), os.path.join(self.folder, "Skins"))
+        for number in range(profiles):
+            with open(os.path.join(self.folder, f"Game{number:05}.ini"), "w", newline="") as out:
+                out.write(PROFILE)
+        self.settings_file = os.path.join(self.home, "config", "Zandrel", "Zandrel.ini")
+        os.makedirs(os.path.dirname(self.settings_file))
+        self.settings = returning_user_settings(self.folder,
+                                                os.path.join(self.folder, "Game00001.ini"))
+        self.command = [os.path.join(self.folder, "zandrel")]
+        self.title = "Zandrel"
+
+    def prepare(self, env):
+        with open(self.settings_file, "w") as out:
+            out.write(self.settings)
+        return dict(env, XDG_CONFIG_HOME=os.path.dirname(os.path.dirname(self.settings_file)),
+                    HOME=self.home)
+
+
+class PlainCase:
+    def __init__(self, command, title):
+        self.command = command
+        self.title = title
+
+    def prepare(self, env):
+        return env
+
+
+def measure(launcher, case, env, settle_ms):
+    result = subprocess.run([launcher, "--title", case.title, "--settle-ms", str(settle_ms), "--",
+                             *case.command], env=case.prepare(env), capture_output=True, text=True,
+                            timeout=120)
+    if result.returncode != 0:
+        raise RuntimeError(f"{case.command[0]}: {result.stderr.strip()}")
+    fields = dict(part.split("=", 1) for part in result.stdout.split())
+    return {"ms": float(fields["ms"]), "cpu": float(fields["cpu_ms"]),
+            "rss": int(fields["rss_kib"]) / 1024, "via": fields["via"]}
+
+
+def load_average():
+    with open("/proc/loadavg") as loadavg:
+        return " ".join(loadavg.read().split()[:3])
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../build")
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
-    desktop = Desktop(window_manager=True, accessibility=False).start()
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default=os.path.join(here, "../build"))
+    parser.add_argument("--baseline", help="another build tree whose zandrel to compare")
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--settle-ms", type=int, default=300,
+                        help="how long after the window is up the memory is read")
+    args = parser.parse_args()
+
+    bin_dir = os.path.join(args.build, "bin")
+    launcher = os.path.join(bin_dir, "launch_and_wait")
+    for tool in ("zandrel", "bare_window", "comparable_window", "launch_and_wait"):
+        if not os.path.exists(os.path.join(bin_dir, tool)):
+            sys.exit(f"{bin_dir}/{tool} is missing: build it first (see the top of this script)")
+
+    root = tempfile.mkdtemp(prefix="zandrel-bench-")
+    # A desktop as users have it: window manager, notification area, session bus.
+    desktop = Desktop(window_manager=True, tray=True, accessibility=True).start()
     try:
-        home = tempfile.mkdtemp(prefix="zandrel-bench-")
-        os.makedirs(os.path.join(home, "Zandrel"))
-        with open(os.path.join(home, "Zandrel", "Zandrel.ini"), "w") as out:
-            out.write(SETTINGS)
-        env = dict(desktop.env, XDG_CONFIG_HOME=home)
-        bare = os.path.join(build, "bin/bare_window")
-        commands = {"zandrel": ([os.path.join(build, "bin/zandrel")], "Zandrel"),
-                    "bare window": ([bare], "Bare"),
-                    "bare window, maximised": ([bare, "--maximized"], "Bare")}
-        results = {name: [] for name in commands}
-        for _ in range(runs):  # interleaved, so that load on the machine hits all alike
-            for name, (command, title) in commands.items():
-                results[name].append(measure(desktop, command, title, env))
-        times = {name: statistics.median(t for t, _ in found) for name, found in results.items()}
-        memory = {name: statistics.median(m for _, m in found) for name, found in results.items()}
-        print(f"runs: {runs} each, medians")
-        for name in commands:
-            print(f"{name:24} start-up {times[name] * 1000:6.0f} ms   memory {memory[name] / 1024:6.1f} MiB"
-                  f"   ratios zandrel/this: time {times['zandrel'] / times[name]:.2f}, "
-                  f"memory {memory['zandrel'] / memory[name]:.2f}")
+        cases = {"zandrel": ZandrelCase(root, "returning", args.build, 12),
+                 f"zandrel, {MANY_PROFILES} profiles": ZandrelCase(root, "many", args.build,
+                                                                   MANY_PROFILES)}
+        if args.baseline:
+            cases["baseline zandrel"] = ZandrelCase(root, "base-returning", args.baseline, 12)
+            cases[f"baseline, {MANY_PROFILES} profiles"] = ZandrelCase(
+                root, "base-many", args.baseline, MANY_PROFILES)
+        cases["comparable window"] = PlainCase([os.path.join(bin_dir, "comparable_window")],
+                                               "Comparable")
+        cases["bare window"] = PlainCase([os.path.join(bin_dir, "bare_window"), "--maximized"],
+                                         "Bare")
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb")
+
+        for case in cases.values():  # one start each to warm the page cache
+            measure(launcher, case, env, 0)
+        load_before = load_average()
+        results = {name: [] for name in cases}
+        started = time.monotonic()
+        for _ in range(args.runs):
+            for name, case in cases.items():
+                results[name].append(measure(launcher, case, env, args.settle_ms))
+        seconds = time.monotonic() - started
+
+        print(f"{args.runs} starts each, interleaved, in {seconds:.0f} s; "
+              f"load average before {load_before}, after {load_average()} ({os.cpu_count()} CPUs)")
+        print("start-up: spawn to window viewable, from X events (5 ms tree walk as backup); "
+              "CPU: time its threads ran until then;")
+        print(f"memory: VmRSS {args.settle_ms} ms after the window was up. Clocks: "
+              "CLOCK_MONOTONIC and schedstat, both in ns.")
+        walked = sum(run["via"] == "poll" for found in results.values() for run in found)
+        print(f"{walked} of {sum(map(len, results.values()))} windows were first seen by the "
+              "backup walk (at most 5 ms late).")
+        print()
+        print("| program | start-up median | min-max | CPU median | min-max | RSS median | min-max "
+              "| start-up / comparable, / bare | CPU / comparable, / bare "
+              "| RSS / comparable, / bare |")
+        print("| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |")
+
+        def median(name, field):
+            return statistics.median(run[field] for run in results[name])
+
+        for name, found in results.items():
+            cells = [name]
+            for field, unit in (("ms", "ms"), ("cpu", "ms"), ("rss", "MiB")):
+                values = [run[field] for run in found]
+                cells += [f"{statistics.median(values):.1f} {unit}",
+                          f"{min(values):.1f}-{max(values):.1f}"]
+            for field in ("ms", "cpu", "rss"):
+                value = median(name, field)
+                cells.append(f"{value / median('comparable window', field):.2f}, "
+                             f"{value / median('bare window', field):.2f}")
+            print("| " + " | ".join(cells) + " |")
     finally:
         desktop.stop()
+        shutil.rmtree(root, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -105,10 +105,13 @@ void FrameWindow::BuildToolbar() {
         if (position.separator) {
             action = toolbar_->addSeparator();
         } else {
+            // Zandrel ships every toolbar picture; the desktop's icon theme is
+            // asked only for one it does not ship, since looking a name up
+            // reads the theme's index and searches its folders, the
+            // heaviest part of building the frame.
             const QString name = QString::fromLatin1(position.icon);
-            const QString fallback = QStringLiteral(":/ui/toolbar/%1.png").arg(name);
-            const QIcon icon =
-                QIcon::fromTheme(name, QFile::exists(fallback) ? QIcon(fallback) : QIcon());
+            const QString shipped = QStringLiteral(":/ui/toolbar/%1.png").arg(name);
+            const QIcon icon = QFile::exists(shipped) ? QIcon(shipped) : QIcon::fromTheme(name);
             // Without an icon the button shows its text.
             action = toolbar_->addAction(icon, QString::fromLatin1(position.text));
             action->setToolTip(QString::fromLatin1(position.tooltip));
@@ -226,6 +229,11 @@ void FrameWindow::Render() {
 }
 
 bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == background_ && !drawn_) {
+        drawn_ = true;
+        // The notification icon asked for during start-up goes up after this drawing.
+        QTimer::singleShot(0, tray_, &TrayIcon::PutUpAskedFor);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -35,6 +35,8 @@ class FrameWindow : public QMainWindow, public UserInterface {
     void Render();
     // The toolbar action of position 1..16 (separators included).
     QAction* ToolbarAction(int number) const { return toolbarActions_.at(number - 1); }
+    // True once the frame has been drawn on the screen.
+    bool Drawn() const { return drawn_; }
 
     // UserInterface
     void ProcessEvents() override;
@@ -77,6 +79,7 @@ class FrameWindow : public QMainWindow, public UserInterface {
     QLabel* singleText_ = nullptr;
     bool hiddenByCommand_ = false;
     bool unloaded_ = false;
+    bool drawn_ = false;
 };
 
 }  // namespace zandrel

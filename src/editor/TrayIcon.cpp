@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QMenu>
+#include <QTimer>
 
 #include "editor/EditorWindow.h"
 #include "editor/FrameWindow.h"
@@ -102,14 +103,27 @@ void TrayIcon::Choose(const TrayMenuItem& item) {
 }
 
 void TrayIcon::Add() {
-    icon_->show();
+    askedFor_ = true;
+    // Once events run: a frame still waiting for its first drawing puts the
+    // icon up after it (the frame's event filter).
+    QTimer::singleShot(0, this, [this] {
+        if (!frame_.isVisible() || frame_.Drawn()) PutUpAskedFor();
+    });
 }
 
 void TrayIcon::Remove() {
+    askedFor_ = false;
     icon_->hide();
 }
 
-bool TrayIcon::Available() const {
+void TrayIcon::PutUpAskedFor() {
+    if (!askedFor_) return;
+    askedFor_ = false;
+    icon_->show();
+}
+
+bool TrayIcon::Available() {
+    PutUpAskedFor();
     return icon_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 

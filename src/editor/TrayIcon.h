@@ -24,11 +24,17 @@ class TrayIcon : public QObject {
     TrayIcon(Session& session, FrameWindow& frame);
 
     // Puts the icon into the notification area, and takes it out again.
+    // Putting it up asks the session bus and the X server several questions
+    // and waits for their answers, so Add() only asks for it: it goes up once
+    // the frame has been drawn for the first time, or at once when the frame
+    // is not on the screen, or when Available() needs to know.
     void Add();
     void Remove();
+    // Puts up an icon that Add() asked for and that is not up yet.
+    void PutUpAskedFor();
     // True while a notification area shows the icon, so that a hidden frame
     // can be brought back from it.
-    bool Available() const;
+    bool Available();
 
     void Render();
     QMenu* menu() const { return menu_; }
@@ -46,6 +52,7 @@ class TrayIcon : public QObject {
     Session& session_;
     FrameWindow& frame_;
     QSystemTrayIcon* icon_ = nullptr;
+    bool askedFor_ = false;
     QMenu* menu_ = nullptr;
     QMenu* runOpen_ = nullptr;
     std::vector<std::pair<const TrayMenuItem*, QAction*>> items_;

@@ -52,5 +52,45 @@ TEST(QtSettingsStore, AGarbledFileReadsAsEmptyAndStaysWritable) {
     EXPECT_EQ(store.Read("Mode"), "Dos");
 }
 
+// Another Zandrel rewrites the file (QSettings objects of one process share
+// their copy, so the other writer is played by writing the file directly): a
+// read sees its value, and a write is never dropped as one that changes
+// nothing because of an outdated copy.
+TEST(QtSettingsStore, SeesAnotherWriterAndNeverDropsAChange) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Zandrel.ini"));
+    const auto rewrite = [&file](const QByteArray& contents) {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(contents);
+    };
+    const auto contents = [&file] {
+        QFile ini(file);
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    };
+    // The sizes differ at each step: QSettings notices a change by size and
+    // modification time, and the time may not move within a millisecond.
+    QtSettingsStore store(file);
+    store.Write("Mode", "Dos");
+    rewrite("[Startup]\nMode=9X\n");
+    store.Write("Mode", "Dos");  // its copy still says "Dos"
+    EXPECT_TRUE(contents().contains("Mode=Dos")) << contents().toStdString();
+
+    rewrite("[Startup]\nMode=9X\nFirstRun=False\n");
+    EXPECT_EQ(store.Read("Mode"), "9X");
+    EXPECT_EQ(store.Read("FirstRun"), "False");
+}
+
+TEST(QtSettingsStore, AnEmptyValueCreatesAMissingKey) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Zandrel.ini"));
+    QtSettingsStore store(file);
+    store.Write("DosLocation", "");
+    store.Write("DosLocation", "");  // already there: nothing changes
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll().count("DosLocation="), 1);
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -5,7 +5,13 @@
 namespace zandrel {
 namespace {
 const QString kSection = QStringLiteral("Startup/");
+
+// A value written by hand as "a, b" comes back as a list: keep its text.
+QString TextOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ");
+    return value.toString();
 }
+}  // namespace
 
 QtSettingsStore::QtSettingsStore()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -15,17 +21,22 @@ QtSettingsStore::QtSettingsStore()
 QtSettingsStore::QtSettingsStore(const QString& fileName)
     : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
 
+// QSettings keeps the file's contents in memory and sync() reads the file
+// again only when its size or modification time changed, so a read costs a
+// stat() and still sees what another Zandrel stored meanwhile.
 std::string QtSettingsStore::Read(const std::string& key) {
-    settings_->sync();  // see what another Zandrel stored meanwhile
-    const QVariant value = settings_->value(kSection + QString::fromStdString(key));
-    // A value written by hand as "a, b" comes back as a list: keep its text.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(", ").toStdString();
-    return value.toString().toStdString();
+    settings_->sync();
+    return TextOf(settings_->value(kSection + QString::fromStdString(key))).toStdString();
 }
 
 void QtSettingsStore::Write(const std::string& key, const std::string& value) {
-    settings_->setValue(kSection + QString::fromStdString(key), QString::fromStdString(value));
+    const QString name = kSection + QString::fromStdString(key);
+    const QString text = QString::fromStdString(value);
+    // When the file as it is now already holds the text, writing it would
+    // rewrite the same file (a lock file and two flushes to disk each time).
+    settings_->sync();
+    if (settings_->contains(name) && TextOf(settings_->value(name)) == text) return;
+    settings_->setValue(name, text);
     settings_->sync();
 }
 

@@ -7,7 +7,8 @@
 namespace zandrel {
 
 // Settings in $XDG_CONFIG_HOME/Zandrel/Zandrel.ini (INI format, user scope),
-// group [Startup]. Each write is synced to disk at once.
+// group [Startup]. Each write is synced to disk at once; a write of the text
+// the file already holds for the key leaves the file alone.
 class QtSettingsStore : public SettingsStore {
   public:
     QtSettingsStore();

@@ -49,8 +49,17 @@ class ErrorTrap {
 
 struct X11WindowSystem::Impl {
     Display* display = nullptr;
+    bool opened = false;
 
-    Impl() : display(XOpenDisplay(nullptr)) {}
+    // The connection is opened the first time another program's window is
+    // looked for, not at start-up: most runs never drive SNESKey9X.
+    Display* Open() {
+        if (!opened) {
+            opened = true;
+            display = XOpenDisplay(nullptr);
+        }
+        return display;
+    }
     ~Impl() {
         if (display) XCloseDisplay(display);
     }
@@ -201,7 +210,7 @@ X11WindowSystem::~X11WindowSystem() = default;
 
 std::vector<WindowId> X11WindowSystem::TopLevelWindows() {
     std::vector<WindowId> windows;
-    if (!impl_->display) return windows;
+    if (!impl_->Open()) return windows;
     ErrorTrap trap(impl_->display);
     for (Window window : impl_->Clients())
         if (impl_->Viewable(window)) windows.push_back(window);
@@ -209,14 +218,14 @@ std::vector<WindowId> X11WindowSystem::TopLevelWindows() {
 }
 
 std::string X11WindowSystem::Title(WindowId window) {
-    if (!impl_->display || window == 0) return "";
+    if (!impl_->Open() || window == 0) return "";
     ErrorTrap trap(impl_->display);
     std::string title = impl_->TitleOf(window);
     return trap.Clean() ? title : "";
 }
 
 WindowId X11WindowSystem::FindByTitle(const std::string& title) {
-    if (!impl_->display) return 0;
+    if (!impl_->Open()) return 0;
     ErrorTrap trap(impl_->display);
     // Like a search by title on Windows, hidden and minimised windows count.
     for (Window window : impl_->Clients())
@@ -225,13 +234,13 @@ WindowId X11WindowSystem::FindByTitle(const std::string& title) {
 }
 
 bool X11WindowSystem::ReadPlacement(WindowId window) {
-    if (!impl_->display || window == 0) return false;
+    if (!impl_->Open() || window == 0) return false;
     ErrorTrap trap(impl_->display);
     return impl_->Exists(window) && trap.Clean();
 }
 
 bool X11WindowSystem::WriteHiddenPlacement(WindowId window) {
-    if (!impl_->display || window == 0) return false;
+    if (!impl_->Open() || window == 0) return false;
     ErrorTrap trap(impl_->display);
     if (!impl_->Exists(window)) return false;
     XWithdrawWindow(impl_->display, window, DefaultScreen(impl_->display));
@@ -239,7 +248,7 @@ bool X11WindowSystem::WriteHiddenPlacement(WindowId window) {
 }
 
 void X11WindowSystem::Activate(WindowId window) {
-    Display* display = impl_->display;
+    Display* display = impl_->Open();
     if (!display || window == 0) return;
     ErrorTrap trap(display);
     if (!impl_->Exists(window)) return;
@@ -269,7 +278,7 @@ void X11WindowSystem::Activate(WindowId window) {
 }
 
 void X11WindowSystem::PostClose(WindowId window) {
-    Display* display = impl_->display;
+    Display* display = impl_->Open();
     if (!display || window == 0) return;
     ErrorTrap trap(display);
     XEvent event{};
@@ -283,7 +292,7 @@ void X11WindowSystem::PostClose(WindowId window) {
 }
 
 void X11WindowSystem::SendKeys(const std::string& keys) {
-    if (!impl_->display) return;
+    if (!impl_->Open()) return;
     for (const KeyStroke& stroke : ParseKeyString(keys)) impl_->PressKey(stroke);
 }
 

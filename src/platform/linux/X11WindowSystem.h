@@ -6,7 +6,8 @@
 namespace zandrel {
 
 // Other programs' windows on X11, through Xlib and XTest, on a connection of
-// its own. Without a display everything finds nothing and fails.
+// its own, opened when first needed. Without a display everything finds
+// nothing and fails.
 class X11WindowSystem : public WindowSystem {
   public:
     X11WindowSystem();
