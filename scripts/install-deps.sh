@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils openbox trayer imagemagick
   at-spi2-core python3-pyatspi dbus dbus-x11 fonts-dejavu-core
   wine wine64 gcc-mingw-w64-x86-64
+  dosbox nasm
 )
 
 missing=()

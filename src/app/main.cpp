@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "editor/FrameWindow.h"
+#include "platform/linux/DosBoxMachine.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtPrompts.h"
 #include "platform/linux/QtSettingsStore.h"
@@ -26,9 +27,11 @@ int main(int argc, char* argv[]) {
     zandrel::X11WindowSystem windows;
     const std::string executableFolder =
         QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
-    zandrel::Session session(
-        {settings, prompts, processes, windows},
-        zandrel::ChooseProgramFolder(executableFolder, zandrel::UserDataHome()));
+    const std::string programFolder =
+        zandrel::ChooseProgramFolder(executableFolder, zandrel::UserDataHome());
+    // What DOSBox says lands beside the files Zandrel writes.
+    zandrel::DosBoxMachine dos(programFolder + "/dosbox.log");
+    zandrel::Session session({settings, prompts, processes, windows, dos}, programFolder);
     for (int i = 1; i < argc; ++i) session.arguments.emplace_back(argv[i]);
 
     zandrel::FrameWindow frame(session);

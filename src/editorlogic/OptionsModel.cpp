@@ -6,6 +6,7 @@
 #include "editorlogic/Editor.h"
 #include "platform/SettingsKeys.h"
 #include "profile/Text.h"
+#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -69,6 +70,9 @@ void StoreOptions(Session& session, const OptionsModel& model) {
     LoadQuickButtonCaptions(session);
     settings.Write(keys::DosLocation, model.dosLocation);
     settings.Write(keys::WindowsLocation, model.windowsLocation);
+    // Only a folder the user chose is stored; the default stays a default.
+    if (model.dosDriveC != DosDriveCFolder(session))
+        settings.Write(keys::DosDriveC, model.dosDriveC);
     if (model.padType >= 1 && model.padType <= 3)
         settings.Write(keys::PadType, std::to_string(model.padType));
     for (const OptionBoxInfo& info : kOptionBoxes)
@@ -94,6 +98,7 @@ OptionsModel OpenOptions(Session& session) {
     }
     model.dosLocation = settings.Read(keys::DosLocation);
     model.windowsLocation = settings.Read(keys::WindowsLocation);
+    model.dosDriveC = DosDriveCFolder(session);
     const std::string padType = settings.Read(keys::PadType);
     model.padType = padType == "1" ? 1 : padType == "2" ? 2 : padType == "3" ? 3 : 0;
     for (const OptionBoxInfo& info : kOptionBoxes) {
@@ -206,6 +211,24 @@ void ClickFontSwatch(Session& session, OptionsModel& model, int row) {
     if (row < 0 || row >= kSkinRows) return;
     if (const auto chosen = session.prompts.ChooseColor(model.fontColors[row]))
         model.fontColors[row] = *chosen;
+}
+
+void BrowseDosDriveC(Session& session, OptionsModel& model) {
+    while (true) {
+        const auto chosen =
+            session.prompts.ChooseFolder("Select the folder for DOS drive C:", model.dosDriveC);
+        if (!chosen) return;
+        const bool usable = std::none_of(chosen->begin(), chosen->end(), [](char c) {
+            return c == '"' || (static_cast<unsigned char>(c) < 0x20);
+        });
+        if (usable) {
+            model.dosDriveC = *chosen;
+            return;
+        }
+        session.prompts.Message("DOSBox cannot show \"" + *chosen +
+                                "\" as drive C: its name holds a double quote or a control "
+                                "character. Choose another folder.");
+    }
 }
 
 }  // namespace zandrel

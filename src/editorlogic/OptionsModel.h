@@ -56,6 +56,7 @@ struct OptionsModel {
     std::array<std::string, 4> quickPreview;
     std::string dosLocation;                   // txtDos
     std::string windowsLocation;               // txtWindows
+    std::string dosDriveC;                     // txtDosDriveC: the folder shown as C:
     int padType = 0;                           // 1, 2, 3, or 0 when no option button is selected
     std::array<std::string, kSkinRows> skins;  // txtPad1Color, txtPad2Color, txtSWColor
     std::array<std::uint32_t, kSkinRows> fontColors{};  // pctPad1, pctPad2, pctSide
@@ -85,6 +86,11 @@ void QuickButtonDefaults(Session& session, OptionsModel& model);
 // skins and font colours. Cancel does the same at the first start only.
 void OptionsOk(Session& session, const OptionsModel& model);
 void OptionsCancel(Session& session, const OptionsModel& model);
+
+// The Browse button of drive C:: a folder dialog starting at the folder shown.
+// A folder whose name DOSBox cannot mount (a double quote or a control
+// character) is refused and the dialog asked again.
+void BrowseDosDriveC(Session& session, OptionsModel& model);
 
 // The setup buttons: cmdCircits, cmdSetup, cmdCiruitsSKI, cmdSetupSKI.
 enum class SetupFile { DosCircuits, DosSetup, WindowsCircuits, WindowsSetup };

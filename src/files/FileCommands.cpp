@@ -7,10 +7,13 @@
 #include "files/ProfileList.h"
 #include "files/ProfileReader.h"
 #include "files/ProfileWriter.h"
+#include "platform/SettingsKeys.h"
 #include "profile/CommandError.h"
+#include "profile/DosPaths.h"
 #include "profile/Files.h"
 #include "profile/Paths.h"
 #include "profile/Text.h"
+#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -130,9 +133,23 @@ void ChooseProgramCommand(Session& session) {
     options.title = "Select program to run";
     options.filter = "All Programs(exe,com,bat)|*.exe;*.com;*.bat";
     options.mustExist = true;
-    const auto chosen = session.prompts.OpenFile(options);
-    if (!chosen) return;
-    session.profile.SetProgName(ShortPathOf(*chosen));
+    // A DOS SNESKey is handed the program as a DOS path; a file that no DOS
+    // drive shows is refused and the dialog asked again.
+    const bool dos = session.settings.Read(keys::Mode) == "Dos" && !SnesKeyIsNative(session);
+    while (true) {
+        const auto chosen = session.prompts.OpenFile(options);
+        if (!chosen) return;
+        if (!dos) {
+            session.profile.SetProgName(ShortPathOf(*chosen));
+            return;
+        }
+        const DosPathResult dosPath = DosPathOf(*chosen, DosDrivesOf(session));
+        if (dosPath.ok()) {
+            session.profile.SetProgName(dosPath.path);
+            return;
+        }
+        session.prompts.Message(dosPath.error);
+    }
 }
 
 }  // namespace zandrel

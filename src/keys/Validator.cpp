@@ -4,8 +4,10 @@
 
 #include "keys/KeyVocabulary.h"
 #include "platform/SettingsKeys.h"
+#include "profile/DosPaths.h"
 #include "profile/Files.h"
 #include "profile/Text.h"
+#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -91,6 +93,15 @@ bool LocationExists(const std::string& location) {
     return !location.empty() && FileSearchFinds(location);
 }
 
+// The program a DOS-mode profile names: a DOS path (resolved through the DOS
+// drives) for a DOS SNESKey, a Linux path for a SNESKey that is a Linux
+// program. Before SNESKey is chosen either form counts.
+bool ProgramLocationExists(const Session& session, const std::string& program) {
+    if (SnesKeyIsNative(session)) return LocationExists(program);
+    if (IsDosPath(program)) return DosProgramExists(session, program);
+    return !FileExists(session.settings.Read(keys::DosLocation)) && LocationExists(program);
+}
+
 }  // namespace
 
 bool MinValid(Session& session, std::string& vButn, int wPad, std::string& wButn) {
@@ -157,7 +168,7 @@ bool MaxValid(Session& session) {
 
     const std::string mode = session.settings.Read(keys::Mode);
     if (mode == "Dos") {
-        if (!LocationExists(session.profile.ProgName())) {
+        if (!ProgramLocationExists(session, session.profile.ProgName())) {
             session.prompts.Message("You're program location is invalid");
             return false;
         }

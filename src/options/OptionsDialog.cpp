@@ -221,6 +221,28 @@ QWidget* OptionsDialog::BuildLocationsPage() {
             Render();
         });
     }
+
+    // DOS programs run inside DOSBox: the folder it shows as drive C:.
+    const int y = 40 + 2 * 56;
+    AddLabel(page, "lblDosDriveC", "DOS Drive C:", 12, y + 2, 86)
+        ->setToolTip(QStringLiteral("The folder DOS programs see as drive C:"));
+    txtDosDriveC_ = Place(new QLineEdit(page), "txtDosDriveC", 100, y, 320, 24);
+    txtDosDriveC_->setReadOnly(true);
+    txtDosDriveC_->setToolTip(QStringLiteral("Folder shown as drive C: in DOSBox"));
+    txtDosDriveC_->setAccessibleName(QStringLiteral("DOS Drive C"));
+    auto* browse =
+        Place(new QPushButton(QStringLiteral("Browse"), page), "cmdBrouseC", 428, y, 80, 24);
+    browse->setToolTip(QStringLiteral("Choose the folder for drive C:"));
+    connect(browse, &QPushButton::clicked, this, [this] {
+        BrowseDosDriveC(session_, model_);
+        Render();
+    });
+    auto* drives = AddLabel(page, "lblDosDrives",
+                            "In DOSBox, D: is Zandrel's own folder, and SNESKey's folder is E: "
+                            "when it is not inside C:.",
+                            100, y + 30, 408);
+    drives->setWordWrap(true);
+    drives->setFixedHeight(36);
     return page;
 }
 
@@ -278,6 +300,7 @@ void OptionsDialog::Render() {
     }
     txtDos_->setText(Q(model_.dosLocation));
     txtWindows_->setText(Q(model_.windowsLocation));
+    txtDosDriveC_->setText(Q(model_.dosDriveC));
     for (int i = 0; i < 4; ++i) {
         const QSignalBlocker block(lists_[i]);
         lists_[i]->setCurrentIndex(lists_[i]->findText(Q(model_.quickChoice[i])));

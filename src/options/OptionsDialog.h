@@ -60,6 +60,7 @@ class OptionsDialog : public QDialog {
     std::array<ColorSwatch*, kSkinRows> swatches_{};
     QLineEdit* txtDos_ = nullptr;
     QLineEdit* txtWindows_ = nullptr;
+    QLineEdit* txtDosDriveC_ = nullptr;
     std::array<QComboBox*, 4> lists_{};
     std::array<QPushButton*, 4> previews_{};
 };

@@ -30,6 +30,10 @@ class Prompts {
     // Returns the chosen full path, or nothing on Cancel.
     virtual std::optional<std::string> OpenFile(const FileDialogOptions& options) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogOptions& options) = 0;
+    // A folder dialog starting in `startFolder`. Returns the chosen folder, or
+    // nothing on Cancel.
+    virtual std::optional<std::string> ChooseFolder(const std::string& title,
+                                                    const std::string& startFolder) = 0;
     // Colours are 0x00BBGGRR numbers. Returns nothing on Cancel.
     virtual std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) = 0;
 };

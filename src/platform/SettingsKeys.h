@@ -32,6 +32,8 @@ inline constexpr const char* SideFontColor = "SideFontColor";
 inline constexpr const char* FontSize = "FontSize";
 inline constexpr const char* TabMode = "TabMode";
 inline constexpr const char* Abuse = "Abuse";
+// The Linux folder shown as DOS drive C: ("" means ~/dos).
+inline constexpr const char* DosDriveC = "DosDriveC";
 
 inline constexpr const char* kDefaultFontColor = "&H0000C0C0&";
 

@@ -16,6 +16,10 @@ bool FileSearchFinds(const std::string& pattern);
 
 bool FileExists(const std::string& path);
 
+// True for a program Linux runs itself: an executable file that is an ELF
+// binary or a "#!" script.
+bool IsNativeProgram(const std::string& path);
+
 // The profile files of a folder (names ending ".ini" or ".ski" in any case),
 // names only, sorted alphabetically without regard to case.
 std::vector<std::string> ListProfileFiles(const std::string& folder);

@@ -1,11 +1,12 @@
 #include "profile/Paths.h"
 
 #include "profile/CommandError.h"
+#include "profile/DosPaths.h"
 
 namespace zandrel {
 
 std::string FolderOf(std::string_view path) {
-    const auto pos = path.rfind(kPathSeparator);
+    const auto pos = path.rfind(IsDosPath(path) ? '\\' : kPathSeparator);
     if (pos == std::string_view::npos)
         throw CommandError("The path \"" + std::string(path) + "\" names no folder.");
     return std::string(path.substr(0, pos + 1));

@@ -7,8 +7,9 @@ namespace zandrel {
 // The path separator of built paths and of FolderOf.
 inline constexpr char kPathSeparator = '/';
 
-// The path up to and including its last separator. Throws CommandError for a
-// path without one.
+// The path up to and including its last separator: a backslash in a DOS path
+// ("c:\games\go.exe" gives "c:\games\"), "/" in a Linux path. Throws
+// CommandError for a path without one.
 std::string FolderOf(std::string_view path);
 
 // Linux has no short (8.3) names: the path is returned unchanged.

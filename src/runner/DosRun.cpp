@@ -1,16 +1,20 @@
 #include "runner/DosRun.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "files/ProfileWriter.h"
 #include "keys/Validator.h"
 #include "platform/SettingsKeys.h"
 #include "profile/CommandError.h"
+#include "profile/DosPaths.h"
 #include "profile/Files.h"
 #include "profile/Paths.h"
 #include "profile/Text.h"
+#include "runner/DosBoxRun.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"
+#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -50,6 +54,60 @@ std::string GameBatText(const std::string& commandLine) {
 
 namespace {
 
+// From game.bat to the start, for a SNESKey that is a Linux program: Linux
+// paths, started directly in the folder of the program the profile names.
+void StartNative(Session& session, const std::string& dosLocation, const std::string& batPath) {
+    const Profile& profile = session.profile;
+    const std::string& profilePath = session.shared.CurrentProfilePath;
+    if (profile.runBat) {
+        const std::string failure = WriteWholeFile(
+            batPath, GameBatText(SnesKeyCommandLine(dosLocation, profilePath, profile.Xtra())));
+        if (!failure.empty()) throw CommandError(failure);
+    }
+
+    HideFrameUnderMinOnRun(session);
+    const std::string folder = WorkingFolderOf(profile.ProgName());
+    session.ui().ProcessEvents();
+
+    const StartResult started =
+        profile.runBat
+            ? session.processes.Start(batPath, {}, folder, WindowStyle::NormalWithFocus)
+            : session.processes.Start(dosLocation, SnesKeyArguments(profilePath, profile.Xtra()),
+                                      folder, WindowStyle::NormalWithFocus);
+    if (started.taskId == 0) throw CommandError(started.error);
+}
+
+// From game.bat to the start, for a DOS SNESKey: everything it is handed is a
+// DOS path, and it runs inside the DOS machine, in the drive and folder of the
+// program the profile names.
+void StartInDos(Session& session, const std::string& dosLocation, const std::string& batPath) {
+    const Profile& profile = session.profile;
+    const std::string driveC = DosDriveCFolder(session);
+    std::error_code error;
+    std::filesystem::create_directories(driveC, error);
+    if (error)
+        throw CommandError("The folder of DOS drive C: \"" + driveC +
+                           "\" cannot be made: " + error.message() + ".");
+    const std::vector<DosDrive> drives = DosDrivesOf(session);
+    const std::string commandLine = DosSnesKeyCommandLine(
+        drives, dosLocation, session.shared.CurrentProfilePath, profile.Xtra());
+    if (profile.runBat) {
+        const std::string failure = WriteWholeFile(batPath, GameBatText(commandLine));
+        if (!failure.empty()) throw CommandError(failure);
+    }
+
+    HideFrameUnderMinOnRun(session);
+    const DosPlace place = DosPlaceOf(drives, profile.ProgName());
+    session.ui().ProcessEvents();
+
+    DosRunRequest request{drives, place.drive, place.folder, place.before};
+    const DosPathResult bat = profile.runBat ? DosPathOf(batPath, drives) : DosPathResult{};
+    if (!bat.ok()) throw CommandError(bat.error);
+    // CALL, so that the DOS machine goes on to end after the batch file.
+    request.commands.push_back(profile.runBat ? "CALL " + bat.path : commandLine);
+    StartDosMachine(session, request);
+}
+
 // The steps after the gates; failures throw.
 void WriteAndStart(Session& session, CommandScope& scope) {
     auto& profile = session.profile;
@@ -67,24 +125,11 @@ void WriteAndStart(Session& session, CommandScope& scope) {
     }
     profile.SetProgName(RemoveSpaces(profile.ProgName()));
 
-    const std::string& profilePath = session.shared.CurrentProfilePath;
     const std::string batPath = session.programFolder + kPathSeparator + "game.bat";
-    if (profile.runBat) {
-        const std::string failure = WriteWholeFile(
-            batPath, GameBatText(SnesKeyCommandLine(dosLocation, profilePath, profile.Xtra())));
-        if (!failure.empty()) throw CommandError(failure);
-    }
-
-    HideFrameUnderMinOnRun(session);
-    const std::string folder = WorkingFolderOf(profile.ProgName());
-    session.ui().ProcessEvents();
-
-    const StartResult started =
-        profile.runBat
-            ? session.processes.Start(batPath, {}, folder, WindowStyle::NormalWithFocus)
-            : session.processes.Start(dosLocation, SnesKeyArguments(profilePath, profile.Xtra()),
-                                      folder, WindowStyle::NormalWithFocus);
-    if (started.taskId == 0) throw CommandError(started.error);
+    if (SnesKeyIsNative(session))
+        StartNative(session, dosLocation, batPath);
+    else
+        StartInDos(session, dosLocation, batPath);
     session.ui().ProcessEvents();
 
     scope.RestoreProfilePath();

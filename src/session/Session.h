@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DosMachine.h"
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
@@ -18,6 +19,7 @@ struct Platform {
     Prompts& prompts;
     Processes& processes;
     WindowSystem& windows;
+    DosMachine& dos;
 };
 
 // Everything one run of Zandrel works on: the profile, the shared variables,
@@ -29,6 +31,7 @@ class Session {
           prompts(platform.prompts),
           processes(platform.processes),
           windows(platform.windows),
+          dos(platform.dos),
           programFolder(std::move(programFolder)) {}
 
     Profile profile;
@@ -39,6 +42,7 @@ class Session {
     Prompts& prompts;
     Processes& processes;
     WindowSystem& windows;
+    DosMachine& dos;
 
     // The windows attach themselves once they exist.
     void AttachUi(UserInterface& ui) { ui_ = &ui; }

@@ -27,6 +27,14 @@ class ScriptedPrompts : public Prompts {
     std::optional<std::string> SaveFile(const FileDialogOptions& options) override {
         return Next(options);
     }
+    std::optional<std::string> ChooseFolder(const std::string& title,
+                                            const std::string& startFolder) override {
+        folderDialogs.push_back(title + ": " + startFolder);
+        if (folderAnswers.empty()) return std::nullopt;
+        auto answer = folderAnswers.front();
+        folderAnswers.pop_front();
+        return answer;
+    }
     std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override {
         colorInitials.push_back(initial);
         if (colorAnswers.empty()) return std::nullopt;
@@ -40,6 +48,8 @@ class ScriptedPrompts : public Prompts {
     std::deque<std::string> inputAnswers;
     std::vector<FileDialogOptions> fileDialogs;
     std::deque<std::optional<std::string>> fileAnswers;
+    std::vector<std::string> folderDialogs;  // "title: start folder"
+    std::deque<std::optional<std::string>> folderAnswers;
     std::deque<std::optional<std::uint32_t>> colorAnswers;
     std::vector<std::uint32_t> colorInitials;  // the colour each dialog was preset to
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "doubles/FakeDosMachine.h"
 #include "doubles/FakeProcesses.h"
 #include "doubles/FakeWindowSystem.h"
 #include "doubles/MemorySettingsStore.h"
@@ -41,7 +42,7 @@ class TempFolder {
 
 // A session over in-memory doubles, with a temporary program folder.
 struct TestSession {
-    TestSession() : session({settings, prompts, processes, windows}, folder.path()) {
+    TestSession() : session({settings, prompts, processes, windows, dos}, folder.path()) {
         session.AttachUi(ui);
         session.editor.profileFolder = folder.path();
     }
@@ -51,6 +52,7 @@ struct TestSession {
     ScriptedPrompts prompts;
     FakeProcesses processes;
     FakeWindowSystem windows;
+    FakeDosMachine dos;
     RecordingUi ui;
     Session session;
 };

@@ -19,8 +19,11 @@ class DosRunTest : public ::testing::Test {
     DosRunTest() {
         std::filesystem::create_directories(t.folder.File("my progs"));
         std::filesystem::create_directories(t.folder.File("games"));
-        t.folder.Write("my progs/sneskey.exe", "");
+        // A Linux program as SNESKey: run directly, with Linux paths.
+        t.folder.Write("my progs/sneskey.exe", "#!/bin/sh\n");
         dosLocation = t.folder.File("my progs/sneskey.exe");
+        std::filesystem::permissions(dosLocation, std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
         t.settings.values = {{"Validate", "False"},
                              {"DosLocation", dosLocation},
                              {"MinOnRun", "False"},
@@ -294,6 +297,167 @@ TEST(MinOnRun, YesNoOrFailure) {
         EXPECT_FALSE(MinOnRunIsYes(no)) << no;
     for (const char* bad : {"", " ", "yes", "no", "1x", "0x1", "inf", "1,5", "--1"})
         EXPECT_THROW(MinOnRunIsYes(bad), CommandError) << '"' << bad << '"';
+}
+
+// A DOS SNESKey runs inside the DOS machine and is handed DOS paths.
+class DosMachineRunTest : public ::testing::Test {
+  protected:
+    DosMachineRunTest() {
+        std::filesystem::create_directories(driveC.File("Games"));
+        std::filesystem::create_directories(snesKey.File("sk"));
+        driveC.Write("Games/game.exe", "");
+        snesKey.Write("sk/SNESKEY.EXE", "a DOS program");
+        t.settings.values = {{"Validate", "False"},
+                             {"DosLocation", snesKey.File("sk/SNESKEY.EXE")},
+                             {"DosDriveC", driveC.path()},
+                             {"MinOnRun", "False"},
+                             {"Mode", "Dos"}};
+        t.session.profile.SetProgName("c:\\games\\game.exe");
+        t.session.shared.CurrentProfilePath = "/somewhere/mine.ini";
+    }
+    const DosRunRequest& OnlyRun() {
+        EXPECT_EQ(t.dos.runs.size(), 1u);
+        return t.dos.runs.at(0);
+    }
+
+    test::TempFolder driveC, snesKey;
+    TestSession t;
+};
+
+TEST_F(DosMachineRunTest, SnesKeyRunsInTheProgramsDriveAndFolderWithDosPaths) {
+    t.session.profile.SetXtra("50% x");
+    RunDos(t.session);
+
+    EXPECT_TRUE(t.prompts.messages.empty()) << t.prompts.messages[0];
+    EXPECT_TRUE(t.processes.started.empty());
+    const DosRunRequest& run = OnlyRun();
+    ASSERT_EQ(run.drives.size(), 3u);
+    EXPECT_EQ(run.drives[0].letter, 'C');
+    EXPECT_EQ(run.drives[0].folder, driveC.path());
+    EXPECT_EQ(run.drives[1].letter, 'D');
+    EXPECT_EQ(run.drives[1].folder, t.folder.path());
+    EXPECT_EQ(run.drives[2].letter, 'E');
+    EXPECT_EQ(run.drives[2].folder, snesKey.File("sk"));
+    EXPECT_EQ(run.currentDrive, 'C');
+    EXPECT_EQ(run.currentFolder, "\\GAMES");
+    // "%" doubled: the command is a line of the machine's start-up batch file.
+    EXPECT_EQ(run.commands, std::vector<std::string>{"E:\\SNESKEY.EXE D:\\DEFAULT.INI /a 50%% x"});
+    EXPECT_TRUE(t.folder.Read("Default.ini").find("ProgPath = c:\\games\\game.exe\r\n") !=
+                std::string::npos);
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
+}
+
+TEST_F(DosMachineRunTest, MinOnRunHidesZandrelBeforeTheMachineStarts) {
+    t.settings.values["MinOnRun"] = "True";
+    std::vector<std::size_t> runsSeen;  // by each event run
+    t.ui.onProcessEvents = [&] { runsSeen.push_back(t.dos.runs.size()); };
+    RunDos(t.session);
+    EXPECT_EQ(t.ui.calls,
+              (std::vector<std::string>{"HideFrame", "ProcessEvents", "ProcessEvents"}));
+    EXPECT_EQ(runsSeen, (std::vector<std::size_t>{0, 1}));
+}
+
+TEST_F(DosMachineRunTest, SnesKeyInsideDriveCIsReachedThroughIt) {
+    std::filesystem::create_directories(driveC.File("SNESKEY"));
+    driveC.Write("SNESKEY/sneskey.exe", "");
+    t.settings.values["DosLocation"] = driveC.File("SNESKEY/sneskey.exe");
+    RunDos(t.session);
+    const DosRunRequest& run = OnlyRun();
+    EXPECT_EQ(run.drives.size(), 2u);
+    EXPECT_EQ(run.commands, std::vector<std::string>{"C:\\SNESKEY\\SNESKEY.EXE D:\\DEFAULT.INI"});
+}
+
+TEST_F(DosMachineRunTest, GameBatHoldsDosPathsAndIsCalled) {
+    t.session.profile.runBat = true;
+    RunDos(t.session);
+    const std::string bat = t.folder.Read("game.bat");
+    EXPECT_TRUE(bat.starts_with("@echo off\r\necho.\r\n")) << bat;
+    EXPECT_TRUE(bat.ends_with("pause\r\nE:\\SNESKEY.EXE D:\\DEFAULT.INI\r\n")) << bat;
+    // CALL returns to the start-up batch file, which then ends the machine.
+    EXPECT_EQ(OnlyRun().commands, std::vector<std::string>{"CALL D:\\GAME.BAT"});
+}
+
+TEST_F(DosMachineRunTest, TheDefaultShellIsPutWhereTheProfileNamesIt) {
+    t.settings.values["Validate"] = "True";
+    t.session.profile.SetProgName("c:\\command.com");
+    RunDos(t.session);
+    EXPECT_TRUE(t.prompts.messages.empty()) << t.prompts.messages[0];
+    const DosRunRequest& run = OnlyRun();
+    EXPECT_EQ(run.currentFolder, "\\");
+    EXPECT_EQ(run.commands, (std::vector<std::string>{"COPY Z:\\COMMAND.COM C:\\COMMAND.COM > NUL",
+                                                      "E:\\SNESKEY.EXE D:\\DEFAULT.INI"}));
+
+    // Once there, it is left alone.
+    driveC.Write("COMMAND.COM", "");
+    t.dos.runs.clear();
+    RunDos(t.session);
+    EXPECT_EQ(OnlyRun().commands, std::vector<std::string>{"E:\\SNESKEY.EXE D:\\DEFAULT.INI"});
+}
+
+TEST_F(DosMachineRunTest, DriveCIsCreatedWhenMissing) {
+    t.settings.values["DosDriveC"] = driveC.File("new/dos");
+    t.session.profile.SetProgName("C:\\COMMAND.COM");
+    RunDos(t.session);
+    EXPECT_TRUE(std::filesystem::is_directory(driveC.File("new/dos")));
+    EXPECT_EQ(OnlyRun().drives[0].folder, driveC.File("new/dos"));
+}
+
+TEST_F(DosMachineRunTest, FailuresNameTheirCause) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* says;
+        bool started;
+    };
+    const Case cases[] = {
+        {"machine missing", [&] { t.dos.nextTaskId = 0; }, "DOSBox is not installed.", true},
+        {"machine failed to come up",
+         [&] {
+             t.dos.state = DosState::Failed;
+             t.dos.why = "DOSBox could not start: \"Exit to error: Can't init SDL\"";
+         },
+         "Exit to error: Can't init SDL", true},
+        {"program is a Linux path", [&] { t.session.profile.SetProgName("/games/game.exe"); },
+         "is not a DOS path", false},
+        {"program folder missing", [&] { t.session.profile.SetProgName("C:\\NOWHERE\\GAME.EXE"); },
+         "\"C:\\NOWHERE\\\" does not exist", false},
+        {"program on no drive", [&] { t.session.profile.SetProgName("Q:\\GAME.EXE"); },
+         "not one of the DOS drives", false},
+        {"extra commands a shell would act on", [&] { t.session.profile.SetXtra("a | b"); },
+         "DOS would not pass on", false},
+        {"command tail too long", [&] { t.session.profile.SetXtra(std::string(120, 'x')); },
+         "longer than DOS allows", false},
+        // Last: it changes drive C: for good.
+        {"drive C: cannot be made",
+         [&] { t.settings.values["DosDriveC"] = driveC.File("Games/game.exe/dos"); },
+         "cannot be made", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.prompts.messages.clear();
+        t.dos = test::FakeDosMachine{};
+        t.session.profile.SetProgName("c:\\games\\game.exe");
+        t.session.profile.SetXtra("");
+        c.arrange();
+        RunDos(t.session);
+        ASSERT_EQ(t.prompts.messages.size(), 1u);
+        EXPECT_TRUE(t.prompts.messages[0].starts_with("There was an error!\r\n"));
+        EXPECT_NE(t.prompts.messages[0].find(c.says), std::string::npos) << t.prompts.messages[0];
+        EXPECT_EQ(t.dos.runs.size(), c.started ? 1u : 0u);
+        EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
+    }
+}
+
+TEST_F(DosMachineRunTest, TheMachinesNewWindowGetsTheFocus) {
+    t.windows.AddWindow(5, "DOSBox 0.74-3, Cpu speed: 3000 cycles");  // another, already open
+    t.dos.state = DosState::Running;
+    int looks = 0;
+    t.ui.onProcessEvents = [&] {
+        if (++looks == 3) t.windows.AddWindow(9, "DOSBox 0.74-3, Cpu speed: 3000 cycles");
+    };
+    RunDos(t.session);
+    EXPECT_TRUE(t.prompts.messages.empty());
+    EXPECT_EQ(t.windows.log, std::vector<std::string>{"activate 9"});
 }
 
 }  // namespace

@@ -190,6 +190,11 @@ TEST_F(FileCommandsTest, QuickSaveThatCannotWriteSaysSo) {
 }
 
 TEST_F(FileCommandsTest, ChooseProgramPutsTheChosenFileIntoTheProgramField) {
+    // A SNESKey that is a Linux program takes the Linux path.
+    t.folder.Write("sneskey", "#!/bin/sh\n");
+    std::filesystem::permissions(t.folder.File("sneskey"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    t.settings.values["DosLocation"] = t.folder.File("sneskey");
     t.folder.Write("my game.exe", "");
     t.prompts.fileAnswers.push_back(t.folder.File("my game.exe"));
     profile().changed = false;
@@ -208,6 +213,26 @@ TEST_F(FileCommandsTest, ChooseProgramPutsTheChosenFileIntoTheProgramField) {
     ChooseProgramCommand(t.session);  // cancelled
     EXPECT_EQ(profile().ProgName(), t.folder.File("my game.exe"));
     EXPECT_FALSE(profile().changed);
+}
+
+TEST_F(FileCommandsTest, ChooseProgramForDosSnesKeyTakesTheDosPathOrAsksAgain) {
+    test::TempFolder driveC, elsewhere;
+    std::filesystem::create_directories(driveC.File("My Games"));
+    driveC.Write("My Games/Space Race.exe", "");
+    elsewhere.Write("x.exe", "");
+    t.settings.values["DosDriveC"] = driveC.path();
+    t.prompts.fileAnswers = {elsewhere.File("x.exe"), driveC.File("My Games/Space Race.exe")};
+
+    ChooseProgramCommand(t.session);
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_NE(t.prompts.messages[0].find("lies on none of the DOS drives"), std::string::npos)
+        << t.prompts.messages[0];
+    EXPECT_EQ(t.prompts.fileDialogs.size(), 2u);
+    EXPECT_EQ(profile().ProgName(), "C:\\MYGAME~1\\SPACER~1.EXE");
+
+    t.prompts.fileAnswers = {elsewhere.File("x.exe")};  // refused, then Cancel
+    ChooseProgramCommand(t.session);
+    EXPECT_EQ(profile().ProgName(), "C:\\MYGAME~1\\SPACER~1.EXE");
 }
 
 }  // namespace

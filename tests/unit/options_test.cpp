@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "doubles/TestSession.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/OptionsModel.h"
@@ -282,6 +284,33 @@ TEST_F(OptionsTest, ATypedSkinIsUsedAsTypedRelativeToTheSkinsFolder) {
     EXPECT_EQ(Setting("Pad2Color"), "sub/Odd Name.GIF");
     EXPECT_EQ(t.session.editor.skinPath, t.folder.File("Skins/sub/Odd Name.GIF"));
     EXPECT_EQ(t.session.editor.labelColor, 0xFF0000u);
+}
+
+TEST_F(OptionsTest, DriveCShowsTheDefaultAndStoresOnlyAChosenFolder) {
+    const char* home = std::getenv("HOME");
+    OptionsModel model = OpenOptions(t.session);
+    EXPECT_EQ(model.dosDriveC, std::string(home ? home : "") + "/dos");
+    OptionsOk(t.session, model);
+    EXPECT_FALSE(t.settings.Has("DosDriveC"));  // the default stays a default
+
+    // Browse: a folder DOSBox cannot mount is refused and the dialog asked
+    // again; Cancel keeps what was shown.
+    t.prompts.folderAnswers = {"/games/say \"dos\"", "/games/dos"};
+    BrowseDosDriveC(t.session, model);
+    EXPECT_EQ(
+        t.prompts.folderDialogs,
+        (std::vector<std::string>{
+            "Select the folder for DOS drive C:: " + std::string(home ? home : "") + "/dos",
+            "Select the folder for DOS drive C:: " + std::string(home ? home : "") + "/dos"}));
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_NE(t.prompts.messages[0].find("double quote"), std::string::npos);
+    EXPECT_EQ(model.dosDriveC, "/games/dos");
+    BrowseDosDriveC(t.session, model);
+    EXPECT_EQ(model.dosDriveC, "/games/dos");
+
+    OptionsOk(t.session, model);
+    EXPECT_EQ(Setting("DosDriveC"), "/games/dos");
+    EXPECT_EQ(OpenOptions(t.session).dosDriveC, "/games/dos");
 }
 
 }  // namespace

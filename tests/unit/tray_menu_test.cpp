@@ -79,7 +79,11 @@ TEST(TrayMenuTest, OnlyMin2TrayTrueHidesAMinimisedFrameAndOnlyWithATray) {
 struct TraySession : TestSession {
     TraySession() {
         std::filesystem::create_directories(folder.File("bin"));
-        folder.Write("bin/sneskey.exe", "");
+        // A SNESKey that is a Linux program, started directly.
+        folder.Write("bin/sneskey.exe", "#!/bin/sh\n");
+        std::filesystem::permissions(folder.File("bin/sneskey.exe"),
+                                     std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
         folder.Write("bin/sneskey9x.exe", "");
         settings.values = {{"Validate", "False"},
                            {"DosLocation", folder.File("bin/sneskey.exe")},

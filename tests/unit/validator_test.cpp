@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "doubles/TestSession.h"
 #include "keys/KeyVocabulary.h"
 #include "keys/Validator.h"
@@ -10,8 +12,12 @@ namespace {
 class ValidatorTest : public ::testing::Test {
   protected:
     ValidatorTest() {
-        // Valid locations for both modes, so only the definitions decide.
-        t.folder.Write("sneskey.exe", "");
+        // Valid locations for both modes, so only the definitions decide. SNESKey
+        // is a Linux program, which takes a Linux path as the program.
+        t.folder.Write("sneskey.exe", "#!/bin/sh\n");
+        std::filesystem::permissions(t.folder.File("sneskey.exe"),
+                                     std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
         t.folder.Write("sneskey9x.exe", "");
         t.folder.Write("game.exe", "");
         t.settings.values["Mode"] = "Dos";
@@ -136,6 +142,43 @@ TEST_F(ValidatorTest, ValidateCommandReportsSuccess) {
     ValidateCommand(t.session);
     ASSERT_EQ(t.prompts.messages.size(), 1u);
     EXPECT_EQ(t.prompts.messages[0], "You're settings are all valid!");
+}
+
+TEST_F(ValidatorTest, DosSnesKeyChecksTheProgramAsADosPathThroughTheDrives) {
+    test::TempFolder driveC;
+    std::filesystem::create_directories(driveC.File("Games"));
+    driveC.Write("Games/game.exe", "");
+    t.settings.values["DosDriveC"] = driveC.path();
+    t.folder.Write("SNESKEY.EXE", "");  // a DOS program
+    const std::string invalid = "You're program location is invalid";
+    const std::string noSnesKey =
+        "You Must enter a valid SNESKey.EXE Location\r\n   Please click Settings then Program "
+        "Locations.";
+    struct Case {
+        const char* program;
+        const char* snesKey;  // "" when not chosen yet
+        std::string message;
+    } cases[] = {
+        {"C:\\GAMES\\GAME.EXE", "SNESKEY.EXE", ""},
+        {"c:\\games\\game.exe", "SNESKEY.EXE", ""},
+        {"c:\\command.com", "SNESKEY.EXE", ""},  // DOSBox's shell, not on disk
+        {"z:\\command.com", "SNESKEY.EXE", ""},
+        {"Q:\\COMMAND.COM", "SNESKEY.EXE", invalid},  // no such drive
+        {"C:\\GAMES\\NONE.EXE", "SNESKEY.EXE", invalid},
+        {"C:\\GAMES", "SNESKEY.EXE", invalid},  // a folder
+        {"game.exe", "SNESKEY.EXE", invalid},   // Linux path (below) for a DOS SNESKey
+        // A fresh user: the new profile's default passes, SNESKey is asked for.
+        {"c:\\command.com", "", noSnesKey},
+    };
+    for (const auto& c : cases) {
+        const std::string program =
+            std::string(c.program) == "game.exe" ? t.folder.File("game.exe") : c.program;
+        t.session.profile.SetProgName(program);
+        t.settings.values["DosLocation"] = *c.snesKey ? t.folder.File(c.snesKey) : "";
+        t.prompts.messages.clear();
+        EXPECT_EQ(MaxValid(t.session), c.message.empty()) << program;
+        EXPECT_EQ(t.prompts.messages.empty() ? "" : t.prompts.messages[0], c.message) << program;
+    }
 }
 
 }  // namespace

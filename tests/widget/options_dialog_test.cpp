@@ -161,6 +161,13 @@ TEST_F(OptionsDialogTest, OkStoresWhatTheControlsShow) {
     EXPECT_EQ(Find<QLineEdit>(dialog.get(), "txtDos")->text(), "/g/SnesKey.Exe");
     EXPECT_EQ(t.prompts.messages,
               (std::vector<std::string>{"You must select a valid SnesKey.exe File"}));
+    // Drive C: shows its folder and takes the one chosen in the folder dialog.
+    auto* driveC = Find<QLineEdit>(dialog.get(), "txtDosDriveC");
+    EXPECT_TRUE(driveC->text().endsWith(QStringLiteral("/dos"))) << driveC->text().toStdString();
+    EXPECT_TRUE(driveC->isReadOnly());
+    t.prompts.folderAnswers = {"/g/dos c"};
+    Click(Find<QPushButton>(dialog.get(), "cmdBrouseC"));
+    EXPECT_EQ(driveC->text(), "/g/dos c");
 
     ShowTab(*dialog, 5);
     auto* list0 = Find<QComboBox>(dialog.get(), "cmbQB0");
@@ -183,6 +190,7 @@ TEST_F(OptionsDialogTest, OkStoresWhatTheControlsShow) {
     EXPECT_EQ(Setting("Pad1FontColor"), "49344");
     EXPECT_EQ(Setting("Pad2FontColor"), "65280");
     EXPECT_EQ(Setting("DosLocation"), "/g/SnesKey.Exe");
+    EXPECT_EQ(Setting("DosDriveC"), "/g/dos c");
     EXPECT_EQ(Setting("QB0"), "Validate");
     EXPECT_EQ(Setting("QB1"), "Open in SNESKey 9X");
     EXPECT_EQ(t.session.editor.quickButtons[1].caption, "Open in SNESKey 9X");

@@ -1,6 +1,7 @@
 #include "platform/linux/QtPrompts.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -80,6 +81,15 @@ std::optional<std::string> QtPrompts::OpenFile(const FileDialogOptions& options)
 std::optional<std::string> QtPrompts::SaveFile(const FileDialogOptions& options) {
     Prepare();
     return RunFileDialog(parent, options, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtPrompts::ChooseFolder(const std::string& title,
+                                                   const std::string& startFolder) {
+    Prepare();
+    const QString chosen = QFileDialog::getExistingDirectory(parent, QString::fromStdString(title),
+                                                             QString::fromStdString(startFolder));
+    if (chosen.isEmpty()) return std::nullopt;
+    return QDir::cleanPath(chosen).toStdString();
 }
 
 std::optional<std::uint32_t> QtPrompts::ChooseColor(std::uint32_t initial) {

@@ -19,6 +19,8 @@ class QtPrompts : public Prompts {
                       const std::string& defaultText) override;
     std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
     std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
+    std::optional<std::string> ChooseFolder(const std::string& title,
+                                            const std::string& startFolder) override;
     std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override;
 
   private:

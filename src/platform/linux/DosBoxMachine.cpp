@@ -1,0 +1,136 @@
+#include "platform/linux/DosBoxMachine.h"
+
+#include <signal.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+namespace zandrel {
+namespace {
+
+constexpr const char* kNotInstalled =
+    "DOSBox is not installed. SNESKey is a DOS program, and Zandrel runs DOS programs inside "
+    "DOSBox: install the package \"dosbox\" (on Debian or Ubuntu: sudo apt install dosbox), "
+    "then run again.";
+
+bool HasControlCharacter(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+// A line of DOSBox's start-up batch file reads "%" as the start of a
+// variable; "%%" is a plain "%".
+std::string BatchLiteral(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '%') out += '%';
+    }
+    return out;
+}
+
+// MOUNT takes the Linux folder in double quotes, which cannot hold a quote.
+std::string MountCommand(const DosDrive& drive, std::string& error) {
+    if (drive.folder.find('"') != std::string::npos || HasControlCharacter(drive.folder)) {
+        error = "The folder \"" + drive.folder +
+                "\" cannot be a DOS drive: its name holds a "
+                "double quote or a control character. Choose or rename another folder.";
+        return "";
+    }
+    return std::string("MOUNT ") + drive.letter + " \"" + BatchLiteral(drive.folder) + "\"";
+}
+
+std::string ReadLog(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// DOSBox's own words when it could not come up ("Exit to error: ...").
+std::string StartFailure(const std::string& log) {
+    const auto at = log.find("Exit to error:");
+    if (at == std::string::npos) return "";
+    const auto end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// A detached DOSBox is not Zandrel's child: it is gone when its process no
+// longer exists or is a zombie that its new parent has not reaped yet.
+bool Alive(std::int64_t pid) {
+    if (pid <= 0) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() || line[close + 2] != 'Z';
+}
+
+}  // namespace
+
+StartResult DosBoxMachine::Run(const DosRunRequest& request) {
+    const QString dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox"));
+    if (dosbox.isEmpty()) return {0, kNotInstalled};
+
+    std::vector<std::string> lines{"@ECHO OFF"};
+    for (const DosDrive& drive : request.drives) {
+        std::string error;
+        lines.push_back(MountCommand(drive, error));
+        if (!error.empty()) return {0, error};
+    }
+    lines.push_back(std::string(1, request.currentDrive) + ":");
+    if (request.currentFolder != "\\") lines.push_back("CD " + request.currentFolder);
+    for (const std::string& command : request.commands) {
+        if (HasControlCharacter(command))
+            return {0, "A DOS command line cannot hold control characters: \"" + command + "\"."};
+        lines.push_back(command);
+    }
+    lines.push_back("EXIT");
+
+    QStringList arguments{QStringLiteral("-noautoexec")};
+    for (const std::string& line : lines)
+        arguments << QStringLiteral("-c") << QString::fromStdString(line);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Without this SDL may draw DOSBox into the terminal Zandrel was started from.
+    if (!environment.contains(QStringLiteral("SDL_VIDEODRIVER")))
+        environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("x11"));
+
+    QProcess process;
+    process.setProgram(dosbox);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    if (!request.drives.empty())
+        process.setWorkingDirectory(QString::fromStdString(request.drives.front().folder));
+    const QString log = QString::fromStdString(logPath_);
+    {
+        QFile truncate(log);
+        truncate.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    process.setStandardOutputFile(log, QIODevice::Append);
+    process.setStandardErrorFile(log, QIODevice::Append);
+    qint64 pid = 0;
+    if (!process.startDetached(&pid) || pid <= 0)
+        return {0, "DOSBox could not be started (\"" + dosbox.toStdString() +
+                       "\"): " + process.errorString().toStdString()};
+    return {pid, ""};
+}
+
+DosState DosBoxMachine::State(std::int64_t task, std::string& why) {
+    const bool alive = Alive(task);
+    why = StartFailure(ReadLog(logPath_));
+    if (!why.empty()) {
+        why = "DOSBox could not start: \"" + why + "\" (all it said is in \"" + logPath_ + "\").";
+        return DosState::Failed;
+    }
+    return alive ? DosState::Running : DosState::Ended;
+}
+
+}  // namespace zandrel
