@@ -46,7 +46,9 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
     }
 
     session.ui().ProcessEvents();
-    if (IsTrue(session, keys::Minimize) || (flags.AutoMinimize9X && flags.AutoActivate9X)) {
+    const bool minimiseAsked =
+        IsTrue(session, keys::Minimize) || (flags.AutoMinimize9X && flags.AutoActivate9X);
+    if (minimiseAsked) {
         windows.SendKeys("%f");
         windows.SendKeys("{left}");
         windows.SendKeys("n");
@@ -54,6 +56,10 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
 
     session.ui().ProcessEvents();
     if (IsTrue(session, keys::Hide) || (flags.AutoHide9X && flags.AutoActivate9X)) {
+        // The keys are handled whenever SNESKey9X gets to them; a minimise
+        // handled after the hiding would put the window back on the screen.
+        if (minimiseAsked)
+            WaitUntilOffScreen(session, session.shared.SNESKey9XWindow, wait.minimised, wait.pause);
         HideByPlacement(session, session.shared.SNESKey9XWindow);
         // The About window opens once SNESKey9X has handled the keys: give it
         // a moment when they were sent.

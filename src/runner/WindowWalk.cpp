@@ -1,5 +1,6 @@
 #include "runner/WindowWalk.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "profile/Text.h"
@@ -43,6 +44,15 @@ WindowId FindAboutWindow(Session& session, std::chrono::milliseconds limit,
     return WaitFor(
         session, [&] { return session.windows.FindByTitle("About SNESKey9X"); }, limit, pause,
         [] { return false; });
+}
+
+bool WaitUntilOffScreen(Session& session, WindowId window, std::chrono::milliseconds limit,
+                        std::chrono::milliseconds pause) {
+    const auto offScreen = [&]() -> WindowId {
+        const auto shown = session.windows.TopLevelWindows();
+        return std::find(shown.begin(), shown.end(), window) == shown.end() ? 1 : 0;
+    };
+    return WaitFor(session, offScreen, limit, pause, [] { return false; }) != 0;
 }
 
 }  // namespace zandrel

@@ -18,6 +18,10 @@ struct WindowWait {
     // main window, since a busy machine or a compatibility layer can take
     // seconds to handle the keys (the wait ends as soon as it shows).
     std::chrono::milliseconds aboutWindow{20000};
+    // Its main window going from the screen after the keys that minimise it
+    // were sent: hiding it before SNESKey9X has handled them would let the
+    // minimise show it again.
+    std::chrono::milliseconds minimised{20000};
     std::chrono::milliseconds pause{50};
 };
 
@@ -25,6 +29,11 @@ struct WindowWait {
 // characters) holds "sneskey9x" in any letter case; 0 when none appears
 // within the wait, or when the task SNESKey9X was started as ends first.
 WindowId FindSnesKey9XWindow(Session& session, const WindowWait& wait, std::int64_t task);
+
+// Waits up to `limit` until `window` is no longer viewable (minimised or
+// gone); false when it still is.
+bool WaitUntilOffScreen(Session& session, WindowId window, std::chrono::milliseconds limit,
+                        std::chrono::milliseconds pause);
 
 // The window titled exactly "About SNESKey9X", waiting up to `limit` for it;
 // 0 when there is none.

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,14 +32,21 @@ class FakeWindowSystem : public WindowSystem {
     }
     void Activate(WindowId window) override { log.push_back("activate " + std::to_string(window)); }
     void PostClose(WindowId window) override { log.push_back("close " + std::to_string(window)); }
-    void SendKeys(const std::string& keys) override { log.push_back("keys " + keys); }
+    void SendKeys(const std::string& keys) override {
+        log.push_back("keys " + keys);
+        if (onKeys) onKeys(keys);
+    }
 
     void AddWindow(WindowId window, const std::string& title) {
         order.push_back(window);
         titles[window] = title;
     }
 
+    // Takes a window off the screen, as minimising it does; its title stays.
+    void Minimise(WindowId window) { std::erase(order, window); }
+
     std::vector<WindowId> order;
+    std::function<void(const std::string&)> onKeys;
     std::map<WindowId, std::string> titles;
     std::vector<std::string> log;
 };

@@ -15,7 +15,7 @@ using test::TestSession;
 using Strings = std::vector<std::string>;
 
 // Short waits keep the tests quick; the walk's logic is the same.
-const WindowWait kQuickWait{200ms, 100ms, 10ms};
+const WindowWait kQuickWait{200ms, 100ms, 100ms, 10ms};
 
 class Open9XTest : public ::testing::Test {
   protected:
@@ -50,6 +50,9 @@ class Open9XTest : public ::testing::Test {
 TEST_F(Open9XTest, StartsFindsAndDrivesTheWindowAsTheOptionsSay) {
     Options("True", "True", "True", "True", "True");
     t.windows.AddWindow(13, "About SNESKey9X");
+    t.windows.onKeys = [&](const std::string& keys) {
+        if (keys == "n") t.windows.Minimise(12);
+    };
     t.processes.onStart = [&] {
         EXPECT_TRUE(t.session.editor.closeButtonVisible);
         EXPECT_EQ(t.session.shared.CurrentProfilePath, DefaultSki());
@@ -252,6 +255,22 @@ TEST_F(Open9XTest, HidingWithoutAnAboutWindowSaysErrorForItsReadAndWrite) {
                                       "read 40", "hide 40"}));
 }
 
+TEST_F(Open9XTest, HidesOnlyOnceSnesKey9XHasHandledTheMinimiseKeys) {
+    // A busy SNESKey9X minimises a while after the keys; hiding before that
+    // would let the minimise put the window back on the screen.
+    Options("False", "False", "True", "True", "False");
+    int looks = 0;
+    t.ui.onProcessEvents = [&] {
+        if (!t.windows.log.empty() && t.windows.log.back() == "keys n" && ++looks == 3) {
+            t.windows.Minimise(12);
+            t.windows.log.push_back("minimised 12");
+        }
+    };
+    OpenIn9X(t.session, WindowWait{200ms, 100ms, std::chrono::minutes(1), 10ms});
+    EXPECT_EQ(t.windows.log, (Strings{"activate 12", "keys %f", "keys {left}", "keys n",
+                                      "minimised 12", "read 12", "hide 12", "read 0", "hide 0"}));
+}
+
 TEST(WindowWaitTest, TheAboutWindowGetsAsLongAsTheMainWindow) {
     // A slow SNESKey9X opens About seconds after the keys; giving up early
     // leaves it shown and says "error".
@@ -308,7 +327,7 @@ TEST_F(Open9XTest, SnesKey9XThatEndsBeforeItsWindowFailsWithWhatItPrinted) {
         fresh.processes.ended = {4242};
         fresh.processes.output = c.output;
         // Waiting the whole time would be a minute here: the end stops the wait.
-        OpenIn9X(fresh.session, WindowWait{std::chrono::minutes(1), 100ms, 10ms});
+        OpenIn9X(fresh.session, WindowWait{std::chrono::minutes(1), 100ms, 100ms, 10ms});
 
         EXPECT_EQ(fresh.prompts.messages, Strings{c.message});
         EXPECT_EQ(fresh.processes.started.size(), 1u);  // no auto-run program
