@@ -9,6 +9,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
+#include "dialogs/HeldKeys.h"
 #include "dialogs/PadButton.h"
 #include "keys/KeyNames.h"
 #include "platform/linux/QtKeyCodes.h"
@@ -28,6 +29,7 @@ QString Name(const char* prefix, std::string_view row) {
 
 QuickSetDialog::QuickSetDialog(Session& session, QWidget* parent)
     : QDialog(parent), model_(session) {
+    heldKeys_ = new HeldKeys(this, [this](const KeyEventIn& key) { KeyEvent(key); });
     setObjectName(QStringLiteral("frmQuickSet"));
     setWindowTitle(QStringLiteral("QuickSet"));
     setModal(true);
@@ -120,6 +122,7 @@ void QuickSetDialog::BuildCommandButtons() {
     cmdOkay_->setObjectName(QStringLiteral("cmdOkay"));
     cmdOkay_->setGeometry(4, 308, 81, 33);
     connect(cmdOkay_, &QPushButton::clicked, this, [this] {
+        heldKeys_->Flush();
         model_.Okay();
         accept();
     });
@@ -140,17 +143,18 @@ void QuickSetDialog::BuildCommandButtons() {
 
 template <typename Step>
 void QuickSetDialog::Do(Step step) {
+    heldKeys_->Flush();  // a key released just before the click counts first
     step();
     Render();
 }
 
 void QuickSetDialog::Render() {
-    cmdSNES_->setEnabled(model_.cmdSNESEnabled());
-    cmdSW_->setEnabled(model_.cmdSWEnabled());
-    cmdSNES2_->setEnabled(model_.cmdSNES2Enabled());
-    cmdSNES1_->setEnabled(model_.cmdSNES1Enabled());
-    cmdSNES2_->setVisible(model_.snesPadButtonsVisible());
-    cmdSNES1_->setVisible(model_.snesPadButtonsVisible());
+    cmdSNES_->setEnabled(model_.pads().cmdSNESEnabled());
+    cmdSW_->setEnabled(model_.pads().cmdSWEnabled());
+    cmdSNES2_->setEnabled(model_.pads().cmdSNES2Enabled());
+    cmdSNES1_->setEnabled(model_.pads().cmdSNES1Enabled());
+    cmdSNES2_->setVisible(model_.pads().snesPadButtonsVisible());
+    cmdSNES1_->setVisible(model_.pads().snesPadButtonsVisible());
     chkTabMode_->setChecked(model_.tabMode());
 
     for (int row = 0; row < kQuickSetRows; ++row) {
@@ -209,21 +213,38 @@ bool QuickSetDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    // A held key: X11 repeats press and release; the capture takes the first only.
+    const bool press = key->type() == QEvent::KeyPress;
+    if (press && !key->isAutoRepeat()) keysDown_.insert(WindowsKeyOf(*key).keyCode);
+    // The fields capture every key, the Okay button only Tab; both through the
+    // held-key filter.
+    if (watched == cmdOkay_ && press && WindowsKeyOf(*key).keyCode == kTabKeyCode) {
+        heldKeys_->Take(*key, kFocusOkay);
+        return true;
+    }
+    for (int row = 0; row < kQuickSetRows; ++row) {
+        if (watched == fields_[row]) {
+            heldKeys_->Take(*key, row);
+            return true;  // the field itself never edits
+        }
+    }
+    // The other controls keep their own keys, but not a held key's repeats.
     if (key->isAutoRepeat()) return true;
-    if (key->type() == QEvent::KeyPress) keysDown_.insert(WindowsKeyOf(*key).keyCode);
-    if (watched == cmdOkay_) return OkayKeyEvent(key);
-    for (int row = 0; row < kQuickSetRows; ++row)
-        if (watched == fields_[row]) return FieldKeyEvent(row, key);
     return QDialog::eventFilter(watched, event);
 }
 
-bool QuickSetDialog::FieldKeyEvent(int row, QKeyEvent* event) {
-    const WindowsKey key = WindowsKeyOf(*event);
+void QuickSetDialog::KeyEvent(const KeyEventIn& key) {
+    if (key.target == kFocusOkay) {
+        if (key.press && model_.OkayKeyDown(key.keyCode)) Render();
+        return;
+    }
+    FieldKeyEvent(key.target, key);
+}
+
+void QuickSetDialog::FieldKeyEvent(int row, const KeyEventIn& key) {
     QLineEdit* field = fields_[row];
     model_.SetCaret(row, field->cursorPosition(), field->selectionStart(),
                     static_cast<int>(field->selectedText().size()));
-    if (event->type() == QEvent::KeyPress) {
+    if (key.press) {
         model_.FieldKeyDown(row, key.keyCode);
     } else if (keysDown_.contains(key.keyCode)) {
         model_.FieldKeyUp(row, key.keyCode, key.shiftMask);
@@ -233,14 +254,6 @@ bool QuickSetDialog::FieldKeyEvent(int row, QKeyEvent* event) {
                    static_cast<int>(field->selectedText().size())};
     if (shown_[row].selLength == 0) shown_[row].selStart = shown_[row].caret;
     Render();
-    return true;  // the field itself never edits
-}
-
-bool QuickSetDialog::OkayKeyEvent(QKeyEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    if (!model_.OkayKeyDown(WindowsKeyOf(*event).keyCode)) return false;  // the button's own keys
-    Render();
-    return true;
 }
 
 void ShowQuickSetDialog(Session& session, QWidget* parent) {

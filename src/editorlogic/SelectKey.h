@@ -6,6 +6,7 @@
 namespace zandrel {
 
 class Profile;
+class Session;
 class SettingsStore;
 
 // The slot side of the Select Key dialog, which edits the slot named by
@@ -31,6 +32,14 @@ std::optional<double> FontSizeOfText(std::string_view text);
 // The size the box opens with. An empty "FontSize" is stored as "18" first; a
 // stored text that asks for no size ("0", "-3", "big") counts as "18" too.
 double OpeningFontSize(SettingsStore& settings);
+
+// The font-size field edited: a text that asks for a size is stored as
+// "FontSize" as typed, and the size returned; any other text changes nothing.
+std::optional<double> FontSizeEdited(SettingsStore& settings, std::string_view text);
+
+// The Key Chart button: KeyCodes.txt of the program folder in the text
+// editor, or a message saying it could not be opened.
+void OpenKeyChart(Session& session);
 
 // The up-down control: the whole size one step up or down from the number the
 // text starts with, kept within the smallest and largest size.

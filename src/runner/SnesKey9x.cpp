@@ -16,10 +16,6 @@
 namespace zandrel {
 namespace {
 
-bool IsTrue(Session& session, const char* key) {
-    return session.settings.Read(key) == "True";
-}
-
 // Hides a window by its placement; every read or write that fails says
 // "error" and the hiding goes on.
 void HideByPlacement(Session& session, WindowId window) {
@@ -34,26 +30,26 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
     auto& windows = session.windows;
 
     session.ui().ProcessEvents();
-    if (IsTrue(session, keys::Activate) || (flags.AutoActivate9X && flags.AutoRun))
+    if (session.config().Yes(setting::Activate) || (flags.AutoActivate9X && flags.AutoRun))
         windows.SendKeys("^e");
 
     session.ui().ProcessEvents();
-    const bool aboutAsked =
-        IsTrue(session, keys::ClickOpen) || (flags.AutoClickAbout9X && flags.AutoActivate9X);
+    const bool aboutAsked = session.config().Yes(setting::ClickOpen) ||
+                            (flags.AutoClickAbout9X && flags.AutoActivate9X);
     if (aboutAsked) {
         windows.SendKeys("%h");
         windows.SendKeys("a");
     }
 
     session.ui().ProcessEvents();
-    if (IsTrue(session, keys::Minimize) || (flags.AutoMinimize9X && flags.AutoActivate9X)) {
+    if (session.config().Yes(setting::Minimize) || (flags.AutoMinimize9X && flags.AutoActivate9X)) {
         windows.SendKeys("%f");
         windows.SendKeys("{left}");
         windows.SendKeys("n");
     }
 
     session.ui().ProcessEvents();
-    if (IsTrue(session, keys::Hide) || (flags.AutoHide9X && flags.AutoActivate9X)) {
+    if (session.config().Yes(setting::Hide) || (flags.AutoHide9X && flags.AutoActivate9X)) {
         HideByPlacement(session, session.shared.SNESKey9XWindow);
         // The About window opens once SNESKey9X has handled the keys: give it
         // a moment when they were sent.
@@ -113,7 +109,7 @@ void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait&
     }
 
     session.ui().ProcessEvents();
-    if (IsTrue(session, keys::Grab) || (flags.AutoReturnFocus && flags.AutoActivate9X))
+    if (session.config().Yes(setting::Grab) || (flags.AutoReturnFocus && flags.AutoActivate9X))
         session.ui().FocusEditor();
 
     session.ui().ProcessEvents();
@@ -128,7 +124,7 @@ void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait&
 void OpenIn9X(Session& session, const WindowWait& wait) {
     CommandScope scope(session);
     try {
-        if (session.settings.Read(keys::Validate) != "False" && !MaxValid(session)) return;
+        if (!ValidUnlessSwitchedOff(session)) return;
         if (!FileExists(session.settings.Read(keys::WindowsLocation))) {
             session.prompts.Message(
                 "You Must enter a valid SNESKey9X.EXE Location\r\n"
@@ -154,8 +150,8 @@ void Close9X(Session& session) {
 
 void CloseOnExit(Session& session) {
     const auto& flags = session.shared.flags;
-    if (session.settings.Read(keys::CloseS) == "True" &&
-        !(flags.AutoCloseAfterRun && flags.AutoRun) && session.shared.SNESKey9XOpen)
+    if (session.config().Yes(setting::CloseS) && !(flags.AutoCloseAfterRun && flags.AutoRun) &&
+        session.shared.SNESKey9XOpen)
         session.windows.PostClose(session.shared.SNESKey9XWindow);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
+#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 #include "platform/WindowSystem.h"
@@ -39,6 +40,9 @@ class Session {
     Prompts& prompts;
     Processes& processes;
     WindowSystem& windows;
+
+    // The settings store read and written by the settings table's rules.
+    Settings config() const { return Settings(settings); }
 
     // The windows attach themselves once they exist.
     void AttachUi(UserInterface& ui) { ui_ = &ui; }
