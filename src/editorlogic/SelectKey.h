@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Settings.h"
+
 namespace zandrel {
 
 class Profile;
@@ -23,7 +25,7 @@ void StoreDefinition(Profile& profile, std::string_view slotName, std::string te
 // Font sizes of the definition box, in points.
 inline constexpr double kSmallestFontSize = 1;
 inline constexpr double kLargestFontSize = 72;
-inline constexpr const char* kDefaultFontSize = "18";
+inline constexpr const char* kDefaultFontSize = setting::FontSize.defaultText;
 
 // The size a font-size text asks for: the number it starts with, when above 0,
 // held to the largest size the box takes; nothing for any other text.
