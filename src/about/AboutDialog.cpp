@@ -41,6 +41,7 @@ AboutDialog::AboutDialog(Session& session, QWidget* parent)
 
     auto* notes = new QPlainTextEdit(this);
     notes->setObjectName(QStringLiteral("txtAbout"));
+    notes->setAccessibleName(QStringLiteral("Introduction and change notes"));
     notes->setReadOnly(true);
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notes->setPlainText(QString::fromStdString(AboutNotes()));

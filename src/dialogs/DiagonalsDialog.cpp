@@ -6,6 +6,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
+#include "editorlogic/AccessibleNames.h"
 #include "editorlogic/Diagonals.h"
 #include "session/Session.h"
 
@@ -59,6 +60,7 @@ DiagonalsDialog::DiagonalsDialog(Session& session, std::function<void()> selectK
         button->setAutoDefault(false);
         const Diagonal which = corner.which;
         connect(button, &QPushButton::clicked, this, [this, which] { Set(which); });
+        buttons_[static_cast<int>(which)] = button;
 
         auto* label = new QLabel(QString::fromLatin1(corner.initial), this);
         label->setObjectName(QString::fromLatin1(corner.label));
@@ -81,9 +83,13 @@ DiagonalsDialog::DiagonalsDialog(Session& session, std::function<void()> selectK
 }
 
 void DiagonalsDialog::FillLabels() {
-    for (int i = 0; i < 4; ++i)
-        labels_[i]->setText(
-            QString::fromStdString(DiagonalLabelText(session_, static_cast<Diagonal>(i))));
+    for (int i = 0; i < 4; ++i) {
+        const std::string keys = DiagonalLabelText(session_, static_cast<Diagonal>(i));
+        labels_[i]->setText(QString::fromStdString(keys));
+        // A screen reader on the button hears the keys the label beside it shows.
+        buttons_[i]->setAccessibleDescription(
+            QString::fromStdString(KeysAccessibleDescription(keys)));
+    }
 }
 
 void DiagonalsDialog::Set(Diagonal which) {

@@ -6,6 +6,7 @@
 #include "profile/SlotNames.h"
 
 class QLabel;
+class QPushButton;
 
 namespace zandrel {
 
@@ -30,6 +31,7 @@ class DiagonalsDialog : public QDialog {
     Session& session_;
     std::function<void()> selectKey_;
     std::array<QLabel*, 4> labels_{};  // in the order of Diagonal
+    std::array<QPushButton*, 4> buttons_{};
 };
 
 }  // namespace zandrel

@@ -26,6 +26,7 @@ PressKeyDialog::PressKeyDialog(Session& session, QWidget* parent)
     txtKey_ = new QLineEdit(this);
     txtKey_->setObjectName(QStringLiteral("txtKey"));
     heldKeys_ = new HeldKeys(this, [this](const KeyEventIn& key) { KeyEvent(key); });
+    txtKey_->setAccessibleName(QStringLiteral("Key to repeat"));
     txtKey_->setReadOnly(true);
     txtKey_->setAlignment(Qt::AlignCenter);
     txtKey_->installEventFilter(this);

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
 #include "dialogs/HeldKeys.h"
 #include "dialogs/PadButton.h"
+#include "editorlogic/AccessibleNames.h"
 #include "keys/KeyNames.h"
 #include "platform/linux/QtKeyCodes.h"
 #include "session/Session.h"
@@ -107,11 +109,13 @@ void QuickSetDialog::BuildRows() {
         fields_[row]->setObjectName(Name("txt", name));
         fields_[row]->setReadOnly(true);
         fields_[row]->setGeometry(60, top, 121, row == kRowR ? 17 : 19);
+        fields_[row]->setAccessibleName(QString::fromStdString(QuickSetFieldAccessibleName(row)));
 
         clears_[row] = new QPushButton(QStringLiteral("Clear"), this);
         clears_[row]->setObjectName(QStringLiteral("cmdClear%1").arg(row));
         clears_[row]->setGeometry(180, top, 61, 17);
         clears_[row]->setAutoDefault(false);
+        clears_[row]->setAccessibleName(QString::fromStdString(QuickSetClearAccessibleName(row)));
         connect(clears_[row], &QPushButton::clicked, this,
                 [this, row] { Do([this, row] { model_.ClickClear(row); }); });
     }
@@ -149,12 +153,20 @@ void QuickSetDialog::Do(Step step) {
 }
 
 void QuickSetDialog::Render() {
-    cmdSNES_->setEnabled(model_.pads().cmdSNESEnabled());
-    cmdSW_->setEnabled(model_.pads().cmdSWEnabled());
-    cmdSNES2_->setEnabled(model_.pads().cmdSNES2Enabled());
-    cmdSNES1_->setEnabled(model_.pads().cmdSNES1Enabled());
-    cmdSNES2_->setVisible(model_.pads().snesPadButtonsVisible());
-    cmdSNES1_->setVisible(model_.pads().snesPadButtonsVisible());
+    // The disabled selector is the one of the page shown.
+    const PadSelector& pads = model_.pads();
+    const std::tuple<PadButton*, PadSelectorButton, bool> selectors[] = {
+        {cmdSNES_, PadSelectorButton::SnesKind, pads.cmdSNESEnabled()},
+        {cmdSW_, PadSelectorButton::SideWinder, pads.cmdSWEnabled()},
+        {cmdSNES2_, PadSelectorButton::SnesPad1, pads.cmdSNES2Enabled()},
+        {cmdSNES1_, PadSelectorButton::SnesPad2, pads.cmdSNES1Enabled()}};
+    for (auto [button, selector, enabled] : selectors) {
+        button->setEnabled(enabled);
+        const QString name = QString::fromStdString(PadSelectorAccessibleName(selector, !enabled));
+        if (button->accessibleName() != name) button->setAccessibleName(name);
+    }
+    cmdSNES2_->setVisible(pads.snesPadButtonsVisible());
+    cmdSNES1_->setVisible(pads.snesPadButtonsVisible());
     chkTabMode_->setChecked(model_.tabMode());
 
     for (int row = 0; row < kQuickSetRows; ++row) {

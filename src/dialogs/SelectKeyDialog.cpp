@@ -17,6 +17,7 @@
 #include "dialogs/HeldKeys.h"
 #include "dialogs/PressKeyDialog.h"
 #include "dialogs/UpDownControl.h"
+#include "editorlogic/AccessibleNames.h"
 #include "editorlogic/SelectKey.h"
 #include "keys/DialogCapture.h"
 #include "keys/KeyNames.h"
@@ -123,10 +124,12 @@ void SelectKeyDialog::BuildControls() {
     txtFont_ = new QLineEdit(this);
     txtFont_->setObjectName(QStringLiteral("txtFont"));
     txtFont_->setFixedWidth(48);
+    txtFont_->setAccessibleName(QStringLiteral("Font Size"));
     txtFont_->setFocusPolicy(Qt::ClickFocus);
     font->addWidget(txtFont_);
     upDown_ = new UpDownControl(this);
     upDown_->setObjectName(QStringLiteral("UpDown1"));
+    upDown_->SetAccessibleNames(QStringLiteral("Larger font"), QStringLiteral("Smaller font"));
     font->addWidget(upDown_);
     font->addStretch();
     layout->addLayout(font);
@@ -139,6 +142,7 @@ void SelectKeyDialog::BuildControls() {
     txtKeys_->setFocusPolicy(Qt::ClickFocus);
     txtKeys_->setTabChangesFocus(true);  // Tab leads back to the capture box
     txtKeys_->setFixedSize(330, 110);
+    txtKeys_->setAccessibleName(QStringLiteral("Key definition"));
     layout->addWidget(txtKeys_);
 
     QLabel* lblExpln = Label(this, "lblExpln", kExplanation);
@@ -165,6 +169,8 @@ void SelectKeyDialog::BuildControls() {
             [this] { AddRepeat(std::string(kRepeatPrefix)); });
     connect(cmdAddManRepeat, &QPushButton::clicked, this, &SelectKeyDialog::AddManualRepeat);
     connect(txtFont_, &QLineEdit::textChanged, this, &SelectKeyDialog::FontSizeEdited);
+    // Every change of the definition, by a key, typing or Clear, renames it.
+    connect(txtKeys_, &QTextEdit::textChanged, this, &SelectKeyDialog::NameCaptureBox);
     connect(upDown_, &UpDownControl::Stepped, this, [this](int step) {
         txtFont_->setText(
             QString::fromStdString(SteppedFontSize(txtFont_->text().toStdString(), step)));
@@ -180,6 +186,7 @@ void SelectKeyDialog::Open() {
     opening.text = OpeningDefinition(session_.profile, session_.shared.EditSlot);
     opening.selLength = static_cast<int>(opening.text.size());  // all selected, caret at 0
     ShowDefinition(opening);
+    NameCaptureBox();
     ApplyFontSize(OpeningFontSize(session_.settings));
     txtFont_->setText(QString::fromStdString(PlainDecimal(txtKeys_->font().pointSizeF())));
     txtKeyPress_->setFocus();
@@ -266,6 +273,12 @@ void SelectKeyDialog::KeyUp(const WindowsKey& key) {
     if (SelectKeyBoxKeyUp(session_.shared, definition, key.keyCode, key.shiftMask))
         txtKeyPress_->clear();
     if (definition != before) ShowDefinition(definition);
+}
+
+void SelectKeyDialog::NameCaptureBox() {
+    const QString name =
+        QString::fromStdString(CaptureBoxAccessibleName(txtKeys_->toPlainText().toStdString()));
+    if (txtKeyPress_->accessibleName() != name) txtKeyPress_->setAccessibleName(name);
 }
 
 void SelectKeyDialog::FontSizeEdited(const QString& text) {

@@ -46,6 +46,8 @@ class SelectKeyDialog : public QDialog {
     void KeyDown(const WindowsKey& key);
     void KeyUp(const WindowsKey& key);
     void KeyEvent(const KeyEventIn& event);
+    // The capture box's accessible name carries the definition.
+    void NameCaptureBox();
     void FontSizeEdited(const QString& text);
     void ApplyFontSize(double points);
     void AddRepeat(const std::string& prefix);

@@ -24,6 +24,7 @@ ShiftsDialog::ShiftsDialog(Session& session, Pad pad, QWidget* parent)
     txtNumShifts_ = new QLineEdit(QString::fromStdString(ShiftsNumberText(session, pad)), this);
     txtNumShifts_->setObjectName(QStringLiteral("txtNumShifts"));
     txtNumShifts_->setGeometry(84, 8, 41, 21);
+    txtNumShifts_->setAccessibleName(QStringLiteral("NumShifts"));
 
     auto* listLabel = new QLabel(QStringLiteral("Shifts ="), this);
     listLabel->setObjectName(QStringLiteral("Label2"));
@@ -31,6 +32,7 @@ ShiftsDialog::ShiftsDialog(Session& session, Pad pad, QWidget* parent)
     txtShifts_ = new QLineEdit(QString::fromStdString(ShiftsListText(session, pad)), this);
     txtShifts_->setObjectName(QStringLiteral("txtShifts"));
     txtShifts_->setGeometry(84, 36, 165, 21);
+    txtShifts_->setAccessibleName(QStringLiteral("Shifts"));
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));

@@ -22,4 +22,9 @@ UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
     }
 }
 
+void UpDownControl::SetAccessibleNames(const QString& up, const QString& down) {
+    findChild<QToolButton*>(QStringLiteral("up"))->setAccessibleName(up);
+    findChild<QToolButton*>(QStringLiteral("down"))->setAccessibleName(down);
+}
+
 }  // namespace zandrel

@@ -9,6 +9,8 @@ class UpDownControl : public QWidget {
     Q_OBJECT
   public:
     explicit UpDownControl(QWidget* parent);
+    // What a screen reader calls the two arrows, which show no text.
+    void SetAccessibleNames(const QString& up, const QString& down);
 
   signals:
     void Stepped(int step);  // +1 up, -1 down

@@ -1,5 +1,6 @@
 #include "editor/EditorWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,9 +9,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <tuple>
 
 #include "editor/Controls.h"
 #include "editor/FrameWindow.h"
+#include "editorlogic/AccessibleNames.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
 #include "editorlogic/QuickButtons.h"
@@ -141,7 +144,11 @@ void EditorWindow::BuildTopRow() {
         Named(new QComboBox(this), "cmbConfig", QStringLiteral("Quick way of selecting profile"));
     SetPlace(cmbConfig_, 161, 9, 185, 21);
     cmbConfig_->setFont(SansSerif(8, true));
-    cmbConfig_->setAccessibleName(cmbConfig_->toolTip());
+    // On Linux a screen reader reads the selected entry as the list's name;
+    // the caption names it while the list is empty, and names its drop-down.
+    cmbConfig_->setAccessibleName(QStringLiteral("Quick Settings"));
+    cmbConfig_->view()->setAccessibleName(cmbConfig_->accessibleName());
+    lblQuickProfile_->setBuddy(cmbConfig_);
     {
         QPalette palette = cmbConfig_->palette();
         for (auto role : {QPalette::Base, QPalette::Button}) palette.setColor(role, Qt::black);
@@ -195,7 +202,6 @@ void EditorWindow::BuildTopRow() {
                                                                        {cmdSNES2_, ClickSnesPad1},
                                                                        {cmdSNES1_, ClickSnesPad2}};
     for (auto [button, step] : selectors) {
-        button->setAccessibleName(button->toolTip());
         HelpOnHover(button);
         connect(button, &QAbstractButton::clicked, this,
                 [this, step] { Dispatch([this, step] { step(session_); }); });
@@ -354,7 +360,7 @@ void EditorWindow::BuildRunFields() {
         new PictureButton(QStringLiteral(":/ui/browse.png"),
                           QStringLiteral(":/ui/browse_pressed.png"), QStringLiteral("..."), this),
         "cmdSelectProg", QStringLiteral("Brouse For the Program"));
-    cmdSelectProg_->setAccessibleName(cmdSelectProg_->toolTip());
+    cmdSelectProg_->setAccessibleName(QStringLiteral("Browse"));
     SetPlace(cmdSelectProg_, 393, 336, 21, 17);
     HelpOnHover(cmdSelectProg_);
     connect(cmdSelectProg_, &QAbstractButton::clicked, this,
@@ -377,8 +383,10 @@ void EditorWindow::BuildRunFields() {
         Dispatch([this, text] { session_.profile.SetXtra(text.toStdString()); });
     });
 
+    // The text boxes are named by their captions.
+    txtProgName_->setAccessibleName(QStringLiteral("Program To Run"));
+    txtXtra_->setAccessibleName(QStringLiteral("XTra Commands"));
     for (QLineEdit* box : {txtProgName_, txtXtra_}) {
-        box->setAccessibleName(box->toolTip());
         QPalette palette = box->palette();
         // The frame is drawn from the window colour: keep it visible on black.
         palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
@@ -446,11 +454,18 @@ void EditorWindow::Render() {
     const EditorState& editor = session_.editor;
     const Profile& profile = session_.profile;
 
+    // The disabled selector is the one of what is shown.
     const PadSelector& pads = editor.pads;
-    cmdSNES_->setEnabled(pads.cmdSNESEnabled());
-    cmdSW_->setEnabled(pads.cmdSWEnabled());
-    cmdSNES2_->setEnabled(pads.cmdSNES2Enabled());
-    cmdSNES1_->setEnabled(pads.cmdSNES1Enabled());
+    const std::tuple<PictureButton*, PadSelectorButton, bool> selectors[] = {
+        {cmdSNES_, PadSelectorButton::SnesKind, pads.cmdSNESEnabled()},
+        {cmdSW_, PadSelectorButton::SideWinder, pads.cmdSWEnabled()},
+        {cmdSNES2_, PadSelectorButton::SnesPad1, pads.cmdSNES2Enabled()},
+        {cmdSNES1_, PadSelectorButton::SnesPad2, pads.cmdSNES1Enabled()}};
+    for (auto [button, selector, enabled] : selectors) {
+        button->setEnabled(enabled);
+        SetAccessibleText(button, Q(PadSelectorAccessibleName(selector, !enabled)),
+                          button->toolTip());
+    }
     SetVisible(cmdSNES2_, pads.snesPadButtonsVisible());
     SetVisible(cmdSNES1_, pads.snesPadButtonsVisible());
 

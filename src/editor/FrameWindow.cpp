@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "about/AboutWindows.h"
 #include "dialogs/EditDialogs.h"
@@ -85,6 +86,11 @@ void FrameWindow::BuildMenus() {
         const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     }
+    // The icon's menu is a hidden menu of the menu bar. A pop-up menu that no
+    // menu bar or menu holds belongs to no window on the accessibility bus, so
+    // a screen reader could not find it while it is popped up; here it is
+    // found under the frame's menu bar, and sighted users see no change.
+    menuBar()->addMenu(tray_->menu())->setVisible(false);
 }
 
 void FrameWindow::BuildToolbar() {
@@ -116,6 +122,9 @@ void FrameWindow::BuildToolbar() {
             widget->setAccessibleDescription(QString::fromLatin1(position.tooltip));
         }
     }
+    // The button that shows the positions a narrow window leaves out.
+    if (auto* more = toolbar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More toolbar buttons"));
     toolbar_->setMouseTracking(true);
     toolbar_->installEventFilter(this);
     for (QWidget* child : toolbar_->findChildren<QWidget*>()) {

@@ -53,9 +53,9 @@ TrayIcon::TrayIcon(Session& session, FrameWindow& frame)
 }
 
 void TrayIcon::BuildMenu() {
-    // A child of the frame, so that it is found by name; it never shows on
-    // the menu bar, only as the icon's pop-up.
-    menu_ = new QMenu(&frame_);
+    // A child of the frame, so that it is found by name; the frame puts it on
+    // its menu bar, hidden: it shows only as the icon's pop-up.
+    menu_ = new QMenu(QString::fromLatin1(kTrayMenuCaption), &frame_);
     menu_->setObjectName(QStringLiteral("mnuIconMenu"));
     for (const TrayMenuItem& item : TrayMenuItems()) {
         QMenu* into = item.inRunOpen ? runOpen_ : menu_;

@@ -1,5 +1,6 @@
 #include "editorlogic/HotSpots.h"
 
+#include "editorlogic/AccessibleNames.h"
 #include "editorlogic/StatusBar.h"
 #include "profile/PadTable.h"
 #include "profile/Text.h"
@@ -53,10 +54,8 @@ std::string HotSpotAccessibleName(const EditorState& editor, const HotSpot& spot
 }
 
 std::string HotSpotAccessibleDescription(const Session& session, const HotSpot& spot) {
-    const std::string& keys = session.profile.Button(HotSpotPad(session.editor, spot), spot.button);
-    const std::string shown = RemoveSpaces(keys);
-    if (shown.empty() || EqualsNoCase(shown, "none")) return "Not set. Click to set it.";
-    return "Set to " + keys + ". Click to change it.";
+    return KeysAccessibleDescription(
+        session.profile.Button(HotSpotPad(session.editor, spot), spot.button));
 }
 
 }  // namespace zandrel

@@ -42,6 +42,8 @@ struct TrayMenuItem {
 std::span<const TrayMenuItem> TrayMenuItems();
 // The default item, drawn in bold: "Show Zandrel".
 inline constexpr const char* kTrayDefaultItem = "mnuShowZandrel";
+// The menu's own caption: it is a menu of the menu bar that is never shown there.
+inline constexpr const char* kTrayMenuCaption = "IconMenu";
 
 bool TrayItemVisible(const TrayMenuItem& item, const EditorState& editor);
 

@@ -1,5 +1,6 @@
 #include "options/OptionsDialog.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +48,13 @@ constexpr const char* kSwatches[kSkinRows] = {"pctPad1", "pctPad2", "pctSide"};
 constexpr const char* kRowCaptions[kSkinRows] = {"Pad 1:", "Pad 2:", "SideWinder:"};
 constexpr const char* kQuickButtonPlaces[4] = {
     "Top left:", "Top right:", "Bottom left:", "Bottom right:"};
+// Names for screen readers, where the dialog shows only the place or a picture.
+constexpr const char* kQuickButtonNamesSpoken[4] = {
+    "Top left quick button", "Top right quick button", "Bottom left quick button",
+    "Bottom right quick button"};
+constexpr const char* kSkinNames[kSkinRows] = {"Pad 1 skin", "Pad 2 skin", "SideWinder skin"};
+constexpr const char* kFontColorNames[kSkinRows] = {"Pad 1 font color", "Pad 2 font color",
+                                                    "SideWinder font color"};
 
 }  // namespace
 
@@ -126,14 +134,17 @@ QWidget* OptionsDialog::BuildGeneralPage() {
         const int y = 164 + row * 28;
         AddLabel(page, nullptr, kRowCaptions[row], 12, y + 1, 78);
         skins_[row] = Place(new QLineEdit(page), kSkinBoxes[row], 92, y, 150, 22);
+        skins_[row]->setAccessibleName(Q(kSkinNames[row]));
         connect(skins_[row], &QLineEdit::textEdited, this,
                 [this, row](const QString& text) { model_.skins[row] = text.toStdString(); });
         auto* picker =
             Place(new QPushButton(QStringLiteral("..."), page), kSkinButtons[row], 246, y, 26, 22);
         picker->setToolTip(QStringLiteral("Pick a skin from the Skins folder"));
+        picker->setAccessibleName(QStringLiteral("Choose ") + Q(kSkinNames[row]));
         connect(picker, &QPushButton::clicked, this, [this, row] { PickSkin(row); });
 
         swatches_[row] = Place(new ColorSwatch(page), kSwatches[row], 360, y + 2, 24, 18);
+        swatches_[row]->setAccessibleName(Q(kFontColorNames[row]));
         connect(swatches_[row], &ColorSwatch::clicked, this, [this, row] {
             ClickFontSwatch(session_, model_, row);
             Render();
@@ -198,6 +209,7 @@ QWidget* OptionsDialog::BuildLocationsPage() {
         auto* text = Place(new QLineEdit(page), row.text, 100, y, 320, 24);
         text->setReadOnly(true);
         text->setToolTip(Q(row.textTip));
+        text->setAccessibleName(Q(row.caption).chopped(1));  // without the colon
         (i == 0 ? txtDos_ : txtWindows_) = text;
         auto* browse =
             Place(new QPushButton(QStringLiteral("Browse"), page), row.button, 428, y, 80, 24);
@@ -224,10 +236,15 @@ QWidget* OptionsDialog::BuildQuickButtonsPage() {
     thanks->setFixedHeight(34);
     for (int i = 0; i < 4; ++i) {
         const int y = 52 + i * 32;
-        AddLabel(page, nullptr, kQuickButtonPlaces[i], 12, y + 2, 84);
+        QLabel* place = AddLabel(page, nullptr, kQuickButtonPlaces[i], 12, y + 2, 84);
         const std::string listName = "cmbQB" + std::to_string(i);
         lists_[i] = Place(new QComboBox(page), listName.c_str(), 98, y, 150, 24);
         for (const char* name : kQuickButtonNames) lists_[i]->addItem(Q(name));
+        // A screen reader reads the choice as the list's name, and the caption
+        // where nothing is chosen.
+        place->setBuddy(lists_[i]);
+        lists_[i]->setAccessibleName(Q(kQuickButtonNamesSpoken[i]));
+        lists_[i]->view()->setAccessibleName(lists_[i]->accessibleName());
         connect(lists_[i], &QComboBox::activated, this, [this, i](int item) {
             ChooseQuickButton(session_, model_, i, kQuickButtonNames[item]);
             Render();
@@ -266,6 +283,8 @@ void OptionsDialog::Render() {
         const QSignalBlocker block(lists_[i]);
         lists_[i]->setCurrentIndex(lists_[i]->findText(Q(model_.quickChoice[i])));
         previews_[i]->setText(Q(model_.quickPreview[i]));
+        previews_[i]->setAccessibleName(Q(kQuickButtonNamesSpoken[i]) + QStringLiteral(": ") +
+                                        Q(model_.quickPreview[i]));
     }
 }
 

@@ -5,7 +5,9 @@
 
 namespace zandrel {
 
-// A font-colour swatch: a filled box that reports clicks.
+// A font-colour swatch: a filled box that reports clicks. The keyboard
+// reaches it too (Space or Enter clicks it), and screen readers see a button
+// that they can press.
 class ColorSwatch : public QFrame {
     Q_OBJECT
   public:
@@ -18,6 +20,7 @@ class ColorSwatch : public QFrame {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A page that reports clicks on its own background, never on its controls.

@@ -22,6 +22,7 @@ SkinPicker::SkinPicker(Session& session, QWidget* parent)
     label->setObjectName(QStringLiteral("lblSelect"));
     files_ = new QListWidget(this);
     files_->setObjectName(QStringLiteral("flbSkins"));
+    files_->setAccessibleName(QStringLiteral("Skins"));
     for (const std::string& name : SkinFiles(session))
         files_->addItem(QString::fromStdString(name));
     connect(files_, &QListWidget::itemDoubleClicked, this, &SkinPicker::accept);

@@ -23,7 +23,7 @@ struct PadRow {
     const char* defaultSkin;  // in the Skins folder: the picture when the skin cannot be shown
 
     const char* statusName;  // panel 4 of the status bar: "SNES 1"
-    const char* longName;    // "SNES Pad 1": the Options start pads, what a screen reader says
+    const char* longName;    // "SNES Pad 1": Options' start pads, screen readers (PadLongName)
     const char* enableBox;   // the enable box, its label and the label's caption
     const char* enableLabel;
     const char* enableCaption;

@@ -6,6 +6,14 @@ Usage: atspi_query.py APP alerts         -> JSON list of message-box texts
        atspi_query.py APP find NAME [ROLE] -> JSON of the first accessible named NAME
                                             (of that role name, such as "page tab")
        atspi_query.py APP statusbar      -> JSON list of the status bar's texts
+       atspi_query.py APP windows        -> JSON list of the showing windows (see describe)
+   In the commands below WINDOW is a showing window's name, or NAME@ROLE ("Zandrel@alert").
+       atspi_query.py APP unnamed WINDOW -> JSON list of the controls of that window that a
+                                            screen reader has no name for (see NAMED_ROLES)
+       atspi_query.py APP get WINDOW NAME [ROLE]   -> JSON of its first showing accessible named
+                                                      NAME, with "text" for one holding text
+       atspi_query.py APP focus WINDOW NAME [ROLE] -> gives that accessible the focus
+       atspi_query.py APP do WINDOW NAME [ROLE]    -> runs its first action (a press)
 """
 import json
 import sys
@@ -32,6 +40,63 @@ def walk(node, depth=0):
         except Exception:
             continue
         yield from walk(child, depth + 1)
+
+
+# Controls a user reaches or acts on: each must have a name.
+NAMED_ROLES = {"push button", "toggle button", "check box", "radio button", "text", "entry",
+               "password text", "combo box", "page tab", "menu item", "check menu item",
+               "radio menu item", "spin button", "list"}
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def window_named(app, window):
+    name, _, role = window.partition("@")
+    for index in range(app.childCount):
+        child = app.getChildAtIndex(index)
+        if child is not None and child.name == name and showing(child) and (
+                not role or child.getRoleName() == role):
+            return child
+    return None
+
+
+def unnamed(window):
+    """Every control under window, hidden ones too (the other mode's, the closed menus'), that
+    has a role of NAMED_ROLES and no name: its role, place and the named ancestors it lies in.
+    Qt puts no object names on the bus, so place and ancestors tell which control it is."""
+    found = []
+
+    def visit(node, ancestors, depth):
+        if node is None or depth > 40:
+            return
+        try:
+            role = node.getRoleName()
+        except Exception:
+            return
+        if role in NAMED_ROLES and not (node.name or "").strip():
+            found.append(dict(describe(node), within=" > ".join(ancestors)))
+        label = f"{role} '{node.name}'" if node.name else role
+        for index in range(node.childCount):
+            try:
+                child = node.getChildAtIndex(index)
+            except Exception:
+                continue
+            visit(child, ancestors + [f"{label} #{index}"], depth + 1)
+
+    visit(window, [], 0)
+    return found
+
+
+def first_named(window, name, role=None):
+    for node in walk(window):
+        if node.name == name and (role is None or node.getRoleName() == role) and showing(node):
+            return node
+    return None
 
 
 def alerts(app):
@@ -66,8 +131,14 @@ def describe(node):
         states = sorted(pyatspi.stateToString(s) for s in node.getState().getStates())
     except Exception:
         states = []
-    return {"name": node.name, "description": node.description,
-            "role": node.getRoleName(), "extents": extents, "states": states}
+    found = {"name": node.name, "description": node.description,
+             "role": node.getRoleName(), "extents": extents, "states": states}
+    try:
+        box = node.queryText()
+        found["text"] = box.getText(0, box.characterCount)
+    except Exception:
+        pass
+    return found
 
 
 def main():
@@ -94,6 +165,21 @@ def main():
                 texts = [n.name for n in walk(node) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
                 break
         print(json.dumps(texts))
+    elif command == "windows":
+        print(json.dumps([describe(app.getChildAtIndex(i)) for i in range(app.childCount)
+                          if showing(app.getChildAtIndex(i))]))
+    elif command == "unnamed":
+        window = window_named(app, sys.argv[3])
+        print(json.dumps(None if window is None else unnamed(window)))
+    elif command in ("get", "focus", "do"):
+        window = window_named(app, sys.argv[3])
+        node = window and first_named(window, sys.argv[4], sys.argv[5] if len(sys.argv) > 5
+                                      else None)
+        if node is not None and command == "focus":
+            node.queryComponent().grabFocus()
+        elif node is not None and command == "do":
+            node.queryAction().doAction(0)
+        print(json.dumps(node and describe(node)))
 
 
 if __name__ == "__main__":

@@ -114,14 +114,14 @@ class EditorHoverTest(unittest.TestCase):
         self.xdotool("mousemove", extents.x + 3, extents.y + extents.height - 3)
         self.assertStatus(HINT)
 
-        self.click(self.named("Click here to select SNES Pad 2 Mode"))
+        self.click(self.named("SNES Pad 2"))
         self.hover(self.named("A button, SNES Pad 2"))
         self.assertStatus(["Button:", "A", "Pad:", "SNES 2", "Key(s):", "ctrl,q"])
 
         self.hover(self.named("XTra Commands:"))
         self.assertStatus("Any extra commands to pass to the program?")
 
-        self.click(self.named("Click here to select SideWinder Mode"))
+        self.click(self.named("SideWinder"))
         self.hover(self.named("A button, SideWinder"))
         self.assertStatus(["Button:", "A", "Pad:", "SideWinder", "Key(s):", "none"])
 

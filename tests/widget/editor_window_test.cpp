@@ -121,6 +121,7 @@ TEST_F(EditorWindowTest, MenuBarHoldsTheEditorsMenusInOrder) {
     Start();
     QStringList shown;
     for (QAction* menu : frame.menuBar()->actions()) {
+        if (!menu->isVisible()) continue;  // the icon's menu
         shown << "[" + menu->text() + "]";
         for (QAction* item : menu->menu()->actions())
             shown << (item->isSeparator() ? QStringLiteral("-") : item->text());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -319,6 +320,26 @@ TEST_F(OptionsDialogTest, TheEntryPointIsModalOnTheStartTab) {
     ShowOptionsDialog(t.session, nullptr);
     EXPECT_EQ(shown, "frmOptions|framLocations");
     EXPECT_EQ(Setting("ClickOpen"), "True");
+}
+
+// Without a mouse: the keyboard reaches a font-colour swatch and Space opens
+// the colour dialog; a screen reader sees a named button it can press.
+TEST_F(OptionsDialogTest, FontSwatchesWorkWithoutAMouse) {
+    Setting("FirstRun") = "False";
+    auto dialog = Open(1);
+    auto* swatch = Find<QWidget>(dialog.get(), "pctPad1");
+    t.prompts.colorAnswers = {0x0000FF, 0x00FF00};
+    swatch->setFocus();
+    ASSERT_TRUE(swatch->hasFocus());
+    QTest::keyClick(swatch, Qt::Key_Space);
+    EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(255, 0, 0));
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(swatch);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), "Pad 1 font color");
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
 }  // namespace

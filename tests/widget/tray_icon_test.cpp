@@ -45,8 +45,12 @@ TEST_F(TrayIconTest, MenuHoldsItsItemsInOrderWithShowZandrelInBold) {
                            "-", "mnuFiles0 a.ini", "mnuFiles1 b.ski", "mnuFiles2 Default.ini"}));
     EXPECT_EQ(Menu()->defaultAction(), Item("mnuShowZandrel"));
     EXPECT_TRUE(Item("mnuShowZandrel")->font().bold());
-    // It is the icon's pop-up only, never a menu of the menu bar.
-    for (QAction* action : frame.menuBar()->actions()) EXPECT_NE(action->menu(), Menu());
+    // A hidden menu of the menu bar, so that screen readers find it under the
+    // frame: it shows only as the icon's pop-up.
+    QAction* onMenuBar = Menu()->menuAction();
+    EXPECT_TRUE(frame.menuBar()->actions().contains(onMenuBar));
+    EXPECT_FALSE(onMenuBar->isVisible());
+    EXPECT_EQ(onMenuBar->text(), "IconMenu");
 }
 
 TEST_F(TrayIconTest, ModeAndSnesKey9XDecideWhichItemsShowAndEntriesFollowTheList) {
