@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox trayer imagemagick
   at-spi2-core python3-pyatspi dbus dbus-x11 fonts-dejavu-core
+  wine wine64 gcc-mingw-w64-x86-64
 )
 
 missing=()

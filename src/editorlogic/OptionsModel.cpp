@@ -175,7 +175,8 @@ void OpenSetupFile(Session& session, SetupFile file) {
     const char* name = file == SetupFile::DosSetup       ? "sneskey.ini"
                        : file == SetupFile::WindowsSetup ? "sneskey.ski"
                                                          : "circuits.ini";
-    session.processes.OpenTextFile(folder + name);
+    if (!session.processes.OpenTextFile(folder + name))
+        session.prompts.Message("The file \"" + folder + name + "\" could not be opened.");
 }
 
 std::vector<std::string> SkinFiles(const Session& session) {

@@ -58,6 +58,22 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
     }
 }
 
+// The open's own failure message, with the reason when there is one.
+std::string StartFailureMessage(const std::string& reason) {
+    std::string message = "There was an error Running SNESKey9X!";
+    if (!reason.empty()) message += "\r\n" + reason;
+    return message;
+}
+
+std::string EndedEarlyText(const TaskOutput& output) {
+    const std::string text = "It ended before it showed its window";
+    if (output.logPath.empty()) return text + ".";
+    if (output.tail.empty())
+        return text + ", and printed nothing (its output goes to " + output.logPath + ").";
+    return text + ". The last lines it printed:\r\n" + output.tail +
+           "\r\nAll of its output is in " + output.logPath + ".";
+}
+
 void StartAutoRunProgram(Session& session) {
     auto& profile = session.profile;
     profile.SetProgName(RemoveSpaces(profile.ProgName()));
@@ -88,24 +104,34 @@ void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait&
                                 WindowStyle::NormalWithFocus);
     shared.SNESKey9XWindow = static_cast<WindowId>(started.taskId);
     if (started.taskId == 0) {
-        session.prompts.Message("There was an error Running SNESKey9X!");
+        session.prompts.Message(StartFailureMessage(started.error));
         return;
     }
     session.ui().ProcessEvents();
     shared.SNESKey9XOpen = true;
     session.ui().ProcessEvents();
 
-    shared.SNESKey9XWindow = FindSnesKey9XWindow(session, wait);
+    shared.SNESKey9XWindow = FindSnesKey9XWindow(session, wait, started.taskId);
     if (shared.SNESKey9XWindow != 0) {
         session.windows.Activate(shared.SNESKey9XWindow);
         DriveSnesKey9X(session, wait);
+    } else if (session.processes.HasEnded(started.taskId)) {
+        // It failed after all (for example inside wine): as a failed start,
+        // nothing is open and the command ends here.
+        shared.SNESKey9XOpen = false;
+        session.prompts.Message(
+            StartFailureMessage(EndedEarlyText(session.processes.OutputOf(started.taskId))));
+        return;
     } else {
         // Keys sent now would reach whatever window has the focus.
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(wait.mainWindow).count();
-        session.prompts.Message("SNESKey9X did not show its window within " +
-                                std::to_string(seconds) +
-                                " seconds, so it was not activated, minimised or hidden.");
+        std::string message = "SNESKey9X did not show its window within " +
+                              std::to_string(seconds) +
+                              " seconds, so it was not activated, minimised or hidden.";
+        const TaskOutput output = session.processes.OutputOf(started.taskId);
+        if (!output.logPath.empty()) message += "\r\nIts output goes to " + output.logPath + ".";
+        session.prompts.Message(message);
     }
 
     session.ui().ProcessEvents();

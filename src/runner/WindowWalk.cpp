@@ -16,15 +16,15 @@ WindowId WalkOnce(WindowSystem& windows) {
     return 0;
 }
 
-// Looks with `find` until it gives a window or `limit` has passed, letting
-// events run between looks.
-template <typename Find>
+// Looks with `find` until it gives a window, `limit` has passed or `giveUp`
+// says there is no use waiting longer, letting events run between looks.
+template <typename Find, typename GiveUp>
 WindowId WaitFor(Session& session, Find find, std::chrono::milliseconds limit,
-                 std::chrono::milliseconds pause) {
+                 std::chrono::milliseconds pause, GiveUp giveUp) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (true) {
         if (const WindowId window = find()) return window;
-        if (std::chrono::steady_clock::now() >= deadline) return 0;
+        if (std::chrono::steady_clock::now() >= deadline || giveUp()) return 0;
         session.ui().ProcessEvents();
         std::this_thread::sleep_for(pause);
     }
@@ -32,15 +32,17 @@ WindowId WaitFor(Session& session, Find find, std::chrono::milliseconds limit,
 
 }  // namespace
 
-WindowId FindSnesKey9XWindow(Session& session, const WindowWait& wait) {
+WindowId FindSnesKey9XWindow(Session& session, const WindowWait& wait, std::int64_t task) {
     return WaitFor(
-        session, [&] { return WalkOnce(session.windows); }, wait.mainWindow, wait.pause);
+        session, [&] { return WalkOnce(session.windows); }, wait.mainWindow, wait.pause,
+        [&] { return session.processes.HasEnded(task); });
 }
 
 WindowId FindAboutWindow(Session& session, std::chrono::milliseconds limit,
                          std::chrono::milliseconds pause) {
     return WaitFor(
-        session, [&] { return session.windows.FindByTitle("About SNESKey9X"); }, limit, pause);
+        session, [&] { return session.windows.FindByTitle("About SNESKey9X"); }, limit, pause,
+        [] { return false; });
 }
 
 }  // namespace zandrel

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 
 #include "platform/WindowSystem.h"
 
@@ -20,8 +21,8 @@ struct WindowWait {
 
 // The first top-level window, top to bottom, whose title (its first 255
 // characters) holds "sneskey9x" in any letter case; 0 when none appears
-// within the wait.
-WindowId FindSnesKey9XWindow(Session& session, const WindowWait& wait);
+// within the wait, or when the task SNESKey9X was started as ends first.
+WindowId FindSnesKey9XWindow(Session& session, const WindowWait& wait, std::int64_t task);
 
 // The window titled exactly "About SNESKey9X", waiting up to `limit` for it;
 // 0 when there is none.

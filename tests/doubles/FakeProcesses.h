@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class FakeProcesses : public Processes {
         if (nextTaskId == 0) return {0, failure};
         return {nextTaskId, ""};
     }
+    bool HasEnded(std::int64_t taskId) override { return ended.count(taskId) > 0; }
+    TaskOutput OutputOf(std::int64_t) override { return output; }
     bool OpenTextFile(const std::string& path) override {
         opened.push_back(path);
         return openSucceeds;
@@ -34,6 +37,8 @@ class FakeProcesses : public Processes {
     std::int64_t nextTaskId = 4242;
     std::string failure = "Cannot start";
     std::function<void()> onStart;  // runs at each start, after it was recorded
+    std::set<std::int64_t> ended;   // the tasks that have ended
+    TaskOutput output;              // what every task printed
 };
 
 }  // namespace zandrel::test

@@ -123,6 +123,14 @@ TEST_F(Open9XTest, WindowThatNeverAppearsEndsTheWaitAndSkipsTheDriving) {
     EXPECT_EQ(t.ui.Count("FocusEditor"), 1);
     ASSERT_EQ(t.processes.started.size(), 2u);  // the auto-run program still starts
     EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+
+    // A program whose output is kept (one run through wine) says where.
+    t.prompts.messages.clear();
+    t.processes.output = {"fixme:ver:GetCurrentPackageId", "/state/wine/sneskey9x.exe.log"};
+    Open();
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_TRUE(t.prompts.messages[0].ends_with(
+        "hidden.\r\nIts output goes to /state/wine/sneskey9x.exe.log."));
 }
 
 TEST_F(Open9XTest, KeysAndStepsFollowTheOptionsAndTheSwitches) {
@@ -253,15 +261,57 @@ TEST_F(Open9XTest, AnEarlierSnesKey9XIsClosedFirst) {
     EXPECT_EQ(t.windows.log, (Strings{"close 77", "activate 12"}));
 }
 
-TEST_F(Open9XTest, FailedStartSaysSoAndLeavesTheCloseButtonShown) {
+TEST_F(Open9XTest, FailedStartSaysSoAndWhyAndLeavesTheCloseButtonShown) {
     t.processes.nextTaskId = 0;
+    t.processes.failure = "Wine is not installed.";
     Open();
-    EXPECT_EQ(t.prompts.messages, Strings{"There was an error Running SNESKey9X!"});
+    EXPECT_EQ(t.prompts.messages,
+              Strings{"There was an error Running SNESKey9X!\r\nWine is not installed."});
     EXPECT_TRUE(t.session.editor.closeButtonVisible);
     EXPECT_FALSE(t.session.shared.SNESKey9XOpen);
     EXPECT_EQ(t.session.shared.SNESKey9XWindow, 0u);
     EXPECT_TRUE(t.windows.log.empty());
     EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+}
+
+TEST_F(Open9XTest, SnesKey9XThatEndsBeforeItsWindowFailsWithWhatItPrinted) {
+    struct Case {
+        TaskOutput output;
+        std::string message;
+    } cases[] = {
+        {{"Application could not be started.\r\nShellExecuteEx failed: File not found.",
+          "/state/wine/sneskey9x.exe.log"},
+         "There was an error Running SNESKey9X!\r\nIt ended before it showed its window. The "
+         "last lines it printed:\r\nApplication could not be started.\r\nShellExecuteEx failed: "
+         "File not found.\r\nAll of its output is in /state/wine/sneskey9x.exe.log."},
+        {{"", "/state/wine/sneskey9x.exe.log"},
+         "There was an error Running SNESKey9X!\r\nIt ended before it showed its window, and "
+         "printed nothing (its output goes to /state/wine/sneskey9x.exe.log)."},
+        {{}, "There was an error Running SNESKey9X!\r\nIt ended before it showed its window."},
+    };
+    for (const auto& c : cases) {
+        TestSession fresh;
+        fresh.settings.values = t.settings.values;
+        fresh.settings.values["Activate"] = "True";
+        fresh.settings.values["Grab"] = "True";
+        fresh.session.shared.flags.AutoRun = true;
+        fresh.session.shared.flags.AutoCloseAfterRun = true;
+        fresh.session.profile.autoProg = true;
+        fresh.session.profile.SetProgName(t.folder.File("games/play"));
+        fresh.processes.ended = {4242};
+        fresh.processes.output = c.output;
+        // Waiting the whole time would be a minute here: the end stops the wait.
+        OpenIn9X(fresh.session, WindowWait{std::chrono::minutes(1), 100ms, 10ms});
+
+        EXPECT_EQ(fresh.prompts.messages, Strings{c.message});
+        EXPECT_EQ(fresh.processes.started.size(), 1u);  // no auto-run program
+        EXPECT_TRUE(fresh.windows.log.empty());         // no keys to whatever has the focus
+        EXPECT_FALSE(fresh.session.shared.SNESKey9XOpen);
+        EXPECT_EQ(fresh.session.shared.SNESKey9XWindow, 0u);
+        EXPECT_TRUE(fresh.session.editor.closeButtonVisible);
+        EXPECT_EQ(fresh.ui.Count("FocusEditor"), 0);
+        EXPECT_EQ(fresh.ui.Count("CloseFrame"), 0);  // /C waits for the message to be read
+    }
 }
 
 TEST_F(Open9XTest, GatesAndGeneralFailures) {

@@ -203,6 +203,13 @@ TEST_F(OptionsTest, SetupButtonsOpenTheFileBesideTheStoredProgram) {
               (std::vector<std::string>{"/games/sk/circuits.ini", "/games/sk/sneskey.ini",
                                         "/games/sk9/circuits.ini", "/games/sk9/sneskey.ski"}));
     EXPECT_TRUE(t.prompts.messages.empty());
+
+    // A file the viewer cannot be started on is not a silent failure.
+    t.processes.openSucceeds = false;
+    OpenSetupFile(t.session, SetupFile::WindowsSetup);
+    EXPECT_EQ(
+        t.prompts.messages,
+        (std::vector<std::string>{"The file \"/games/sk9/sneskey.ski\" could not be opened."}));
 }
 
 TEST_F(OptionsTest, SetupButtonsWithEmptyLocationsOnlyExplain) {

@@ -1,6 +1,7 @@
 #include "platform/linux/QtProcesses.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,6 +10,8 @@
 
 namespace zandrel {
 namespace {
+
+constexpr int kOutputLines = 12;
 
 bool IsWindowsProgramName(const QString& program) {
     const QString suffix = QFileInfo(program).suffix().toLower();
@@ -30,7 +33,27 @@ bool IsNativeExecutable(const QString& program) {
            head.startsWith("#!");
 }
 
+// A fresh, empty log for one start through wine; "" when none can be made
+// (the output then goes where Zandrel's own goes). The old file is removed
+// rather than emptied: a program from an earlier start may still write to it.
+QString FreshWineLog(const std::string& program) {
+    const QString path = QString::fromStdString(WineLogPath(program));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return {};
+    QFile::remove(path);
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly)) return {};
+    return path;
+}
+
 }  // namespace
+
+std::string WineLogPath(const std::string& program) {
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString name = QFileInfo(QString::fromStdString(program)).fileName();
+    return (state + QStringLiteral("/Zandrel/wine/") + name + QStringLiteral(".log")).toStdString();
+}
 
 StartResult QtProcesses::Start(const std::string& program,
                                const std::vector<std::string>& arguments,
@@ -39,6 +62,7 @@ StartResult QtProcesses::Start(const std::string& program,
     QStringList args;
     for (const auto& argument : arguments) args << QString::fromStdString(argument);
 
+    QProcess process;
     // A Windows or DOS program goes through wine when it is installed;
     // otherwise it is executed as it is, which works when the system has a
     // handler registered for such files (binfmt_misc).
@@ -46,33 +70,50 @@ StartResult QtProcesses::Start(const std::string& program,
                          !IsNativeExecutable(executable);
     const QString wine =
         foreign ? QStandardPaths::findExecutable(QStringLiteral("wine")) : QString();
+    QString log;
     if (!wine.isEmpty()) {
         if (QFileInfo(executable).suffix().toLower() == QLatin1String("bat"))
             args = QStringList{QStringLiteral("cmd"), QStringLiteral("/c"), executable} + args;
         else
             args.prepend(executable);
         executable = wine;
+        log = FreshWineLog(program);
+        if (!log.isEmpty()) {
+            process.setStandardOutputFile(log, QIODevice::Append);
+            process.setStandardErrorFile(log, QIODevice::Append);
+        }
     }
 
-    QProcess process;
     process.setProgram(executable);
     process.setArguments(args);
     if (!workingDirectory.empty())
         process.setWorkingDirectory(QString::fromStdString(workingDirectory));
     qint64 pid = 0;
     if (!process.startDetached(&pid) || pid <= 0) {
-        std::string reason =
-            "Cannot start \"" + program + "\": " + process.errorString().toStdString();
         if (foreign && wine.isEmpty())
-            reason +=
-                " (a Windows or DOS program needs wine, or another handler for such "
-                "files, to run on Linux)";
-        return {0, reason};
+            return {0, "\"" + program +
+                           "\" needs Wine, which runs Windows programs on Linux, and Wine is not "
+                           "installed. Install it (as root: apt install wine) and try again."};
+        return {0, "Cannot start \"" + program + "\": " + process.errorString().toStdString()};
     }
+    tasks_.Add(pid, log.toStdString());
     return {pid, ""};
 }
 
+bool QtProcesses::HasEnded(std::int64_t taskId) {
+    return tasks_.HasEnded(taskId);
+}
+
+TaskOutput QtProcesses::OutputOf(std::int64_t taskId) {
+    const std::string log = tasks_.LogPathOf(taskId);
+    if (log.empty()) return {};
+    return {TailOfFile(log, kOutputLines), log};
+}
+
 bool QtProcesses::OpenTextFile(const std::string& path) {
+    // The viewer is started without waiting for it: a file it cannot open
+    // would fail unseen.
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 

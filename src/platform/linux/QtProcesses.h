@@ -1,16 +1,27 @@
 #pragma once
 #include "platform/Processes.h"
+#include "platform/linux/StartedTasks.h"
 
 namespace zandrel {
 
 // Starts programs detached, without a shell. A Windows or DOS program file
 // (.exe, .com, .bat) that Linux cannot execute itself is started through
-// wine when it is installed ("wine cmd /c" for a batch file).
+// wine ("wine cmd /c" for a batch file), with what wine and the program print
+// kept in WineLogPath(program).
 class QtProcesses : public Processes {
   public:
     StartResult Start(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingDirectory, WindowStyle style) override;
+    bool HasEnded(std::int64_t taskId) override;
+    TaskOutput OutputOf(std::int64_t taskId) override;
     bool OpenTextFile(const std::string& path) override;
+
+  private:
+    StartedTasks tasks_;
 };
+
+// $XDG_STATE_HOME/Zandrel/wine/ (~/.local/state when unset) + the program's
+// file name + ".log". Each start through wine replaces it.
+std::string WineLogPath(const std::string& program);
 
 }  // namespace zandrel
