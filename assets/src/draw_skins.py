@@ -1,31 +1,21 @@
 """Draws the editor skins (510 by 355) as SVG: the SNES pad and the six-button pad.
 
-Every button sits under its hot spot of the editor, so the places below follow the
-editor's hot-spot rectangles (x, y, width, height in window pixels).
+Every button sits under its hot spot of the editor: the places come from
+assets/hotspots.txt (x, y, width, height in window pixels), which the program is built from.
 """
 
 import math
 import os
 
+from hotspots import read_hot_spots
 from svgkit import FONT, FONT_CONDENSED, blur, darker, document, lighter, linear, mix, radial, text, write
 
 WIDTH, HEIGHT = 510, 355
 PAD_TOP, PAD_BOTTOM = 65, 303
 
-SNES_SPOTS = {
-    "Up": (108, 161, 29, 26), "Down": (107, 210, 29, 26), "Left": (80, 183, 29, 29),
-    "Right": (134, 183, 30, 27), "Select": (196, 195, 37, 32), "Start": (245, 193, 39, 33),
-    "Y": (328, 180, 37, 34), "X": (373, 149, 36, 34), "A": (416, 181, 38, 33),
-    "B": (372, 211, 37, 35), "L": (78, 99, 98, 20), "R": (334, 99, 97, 18),
-}
-
-SIDE_SPOTS = {
-    "Up": (108, 129, 61, 25), "Down": (111, 172, 57, 33), "Left": (87, 137, 29, 63),
-    "Right": (164, 136, 27, 65), "Start": (249, 197, 33, 25), "M": (241, 235, 43, 30),
-    "X": (296, 155, 29, 25), "Y": (329, 134, 29, 25), "Z": (366, 114, 30, 29),
-    "A": (311, 195, 40, 34), "B": (351, 169, 40, 35), "C": (395, 147, 40, 38),
-    "L": (115, 65, 104, 32), "R": (289, 65, 110, 33),
-}
+_SPOTS = read_hot_spots()
+SNES_SPOTS = _SPOTS["snes"]
+SIDE_SPOTS = _SPOTS["side"]
 
 
 def centre(spot):

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "about/AboutDialog.h"
+#include "about/AbuseWindow.h"
 
 namespace zandrel {
 
@@ -22,6 +23,12 @@ void ShowAboutModeless(Session& session, QWidget* parent) {
     open->show();
     open->raise();
     open->activateWindow();
+}
+
+void ShowAbuseWindow(Session& session, QWidget* parent, std::function<void()> onUnlock) {
+    AbuseWindow window(session, parent);
+    window.onUnlock = std::move(onUnlock);
+    window.exec();
 }
 
 }  // namespace zandrel

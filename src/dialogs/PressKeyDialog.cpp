@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/HeldKeys.h"
 #include "keys/KeyCapture.h"
 #include "platform/linux/QtKeyCodes.h"
 #include "session/Session.h"
@@ -24,6 +25,7 @@ PressKeyDialog::PressKeyDialog(Session& session, QWidget* parent)
     label->setObjectName(QStringLiteral("lblKey"));
     txtKey_ = new QLineEdit(this);
     txtKey_->setObjectName(QStringLiteral("txtKey"));
+    heldKeys_ = new HeldKeys(this, [this](const KeyEventIn& key) { KeyEvent(key); });
     txtKey_->setAccessibleName(QStringLiteral("Key to repeat"));
     txtKey_->setReadOnly(true);
     txtKey_->setAlignment(Qt::AlignCenter);
@@ -76,12 +78,15 @@ void PressKeyDialog::keyReleaseEvent(QKeyEvent* event) {
 
 bool PressKeyDialog::HandleKey(QKeyEvent* event) {
     event->accept();
-    // X11 repeats a held key as press/release pairs; the key counts once.
-    if (event->isAutoRepeat() || captured_) return true;
-    const WindowsKey key = WindowsKeyOf(*event);
-    if (event->type() == QEvent::KeyPress) {
+    if (!captured_) heldKeys_->Take(*event);
+    return true;
+}
+
+void PressKeyDialog::KeyEvent(const KeyEventIn& key) {
+    if (captured_) return;  // the box takes one key
+    if (key.press) {
         if (PressKeyBoxKeyDown(session_.shared, key.keyCode)) Captured();
-        return true;
+        return;
     }
     switch (PressKeyBoxKeyUp(session_.shared, key.keyCode, key.shiftMask)) {
         case PressKeyUp::Ignored:
@@ -94,7 +99,6 @@ bool PressKeyDialog::HandleKey(QKeyEvent* event) {
             Captured();
             break;
     }
-    return true;
 }
 
 void PressKeyDialog::Captured() {

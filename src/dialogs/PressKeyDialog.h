@@ -6,6 +6,9 @@ class QKeyEvent;
 
 namespace zandrel {
 
+class HeldKeys;
+struct KeyEventIn;
+
 class Session;
 
 // frmGetKey, "Press Key": captures the one key to repeat into RepeatKey. It
@@ -29,10 +32,13 @@ class PressKeyDialog : public QDialog {
   private:
     // True when the event was a key event of the capture box.
     bool HandleKey(QKeyEvent* event);
+    // A key event as the held-key filter lets it through.
+    void KeyEvent(const KeyEventIn& key);
     void Captured();
 
     Session& session_;
     QLineEdit* txtKey_ = nullptr;
+    HeldKeys* heldKeys_ = nullptr;
     bool captured_ = false;
 };
 

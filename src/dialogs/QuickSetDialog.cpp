@@ -10,6 +10,7 @@
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
+#include "dialogs/HeldKeys.h"
 #include "dialogs/PadButton.h"
 #include "editorlogic/AccessibleNames.h"
 #include "keys/KeyNames.h"
@@ -30,6 +31,7 @@ QString Name(const char* prefix, std::string_view row) {
 
 QuickSetDialog::QuickSetDialog(Session& session, QWidget* parent)
     : QDialog(parent), model_(session) {
+    heldKeys_ = new HeldKeys(this, [this](const KeyEventIn& key) { KeyEvent(key); });
     setObjectName(QStringLiteral("frmQuickSet"));
     setWindowTitle(QStringLiteral("QuickSet"));
     setModal(true);
@@ -124,6 +126,7 @@ void QuickSetDialog::BuildCommandButtons() {
     cmdOkay_->setObjectName(QStringLiteral("cmdOkay"));
     cmdOkay_->setGeometry(4, 308, 81, 33);
     connect(cmdOkay_, &QPushButton::clicked, this, [this] {
+        heldKeys_->Flush();
         model_.Okay();
         accept();
     });
@@ -144,24 +147,26 @@ void QuickSetDialog::BuildCommandButtons() {
 
 template <typename Step>
 void QuickSetDialog::Do(Step step) {
+    heldKeys_->Flush();  // a key released just before the click counts first
     step();
     Render();
 }
 
 void QuickSetDialog::Render() {
     // The disabled selector is the one of the page shown.
-    const std::tuple<PadButton*, PadSelector, bool> selectors[] = {
-        {cmdSNES_, PadSelector::SnesKind, model_.cmdSNESEnabled()},
-        {cmdSW_, PadSelector::SideWinder, model_.cmdSWEnabled()},
-        {cmdSNES2_, PadSelector::SnesPad1, model_.cmdSNES2Enabled()},
-        {cmdSNES1_, PadSelector::SnesPad2, model_.cmdSNES1Enabled()}};
+    const PadSelector& pads = model_.pads();
+    const std::tuple<PadButton*, PadSelectorButton, bool> selectors[] = {
+        {cmdSNES_, PadSelectorButton::SnesKind, pads.cmdSNESEnabled()},
+        {cmdSW_, PadSelectorButton::SideWinder, pads.cmdSWEnabled()},
+        {cmdSNES2_, PadSelectorButton::SnesPad1, pads.cmdSNES2Enabled()},
+        {cmdSNES1_, PadSelectorButton::SnesPad2, pads.cmdSNES1Enabled()}};
     for (auto [button, selector, enabled] : selectors) {
         button->setEnabled(enabled);
         const QString name = QString::fromStdString(PadSelectorAccessibleName(selector, !enabled));
         if (button->accessibleName() != name) button->setAccessibleName(name);
     }
-    cmdSNES2_->setVisible(model_.snesPadButtonsVisible());
-    cmdSNES1_->setVisible(model_.snesPadButtonsVisible());
+    cmdSNES2_->setVisible(pads.snesPadButtonsVisible());
+    cmdSNES1_->setVisible(pads.snesPadButtonsVisible());
     chkTabMode_->setChecked(model_.tabMode());
 
     for (int row = 0; row < kQuickSetRows; ++row) {
@@ -220,21 +225,38 @@ bool QuickSetDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    // A held key: X11 repeats press and release; the capture takes the first only.
+    const bool press = key->type() == QEvent::KeyPress;
+    if (press && !key->isAutoRepeat()) keysDown_.insert(WindowsKeyOf(*key).keyCode);
+    // The fields capture every key, the Okay button only Tab; both through the
+    // held-key filter.
+    if (watched == cmdOkay_ && press && WindowsKeyOf(*key).keyCode == kTabKeyCode) {
+        heldKeys_->Take(*key, kFocusOkay);
+        return true;
+    }
+    for (int row = 0; row < kQuickSetRows; ++row) {
+        if (watched == fields_[row]) {
+            heldKeys_->Take(*key, row);
+            return true;  // the field itself never edits
+        }
+    }
+    // The other controls keep their own keys, but not a held key's repeats.
     if (key->isAutoRepeat()) return true;
-    if (key->type() == QEvent::KeyPress) keysDown_.insert(WindowsKeyOf(*key).keyCode);
-    if (watched == cmdOkay_) return OkayKeyEvent(key);
-    for (int row = 0; row < kQuickSetRows; ++row)
-        if (watched == fields_[row]) return FieldKeyEvent(row, key);
     return QDialog::eventFilter(watched, event);
 }
 
-bool QuickSetDialog::FieldKeyEvent(int row, QKeyEvent* event) {
-    const WindowsKey key = WindowsKeyOf(*event);
+void QuickSetDialog::KeyEvent(const KeyEventIn& key) {
+    if (key.target == kFocusOkay) {
+        if (key.press && model_.OkayKeyDown(key.keyCode)) Render();
+        return;
+    }
+    FieldKeyEvent(key.target, key);
+}
+
+void QuickSetDialog::FieldKeyEvent(int row, const KeyEventIn& key) {
     QLineEdit* field = fields_[row];
     model_.SetCaret(row, field->cursorPosition(), field->selectionStart(),
                     static_cast<int>(field->selectedText().size()));
-    if (event->type() == QEvent::KeyPress) {
+    if (key.press) {
         model_.FieldKeyDown(row, key.keyCode);
     } else if (keysDown_.contains(key.keyCode)) {
         model_.FieldKeyUp(row, key.keyCode, key.shiftMask);
@@ -244,14 +266,6 @@ bool QuickSetDialog::FieldKeyEvent(int row, QKeyEvent* event) {
                    static_cast<int>(field->selectedText().size())};
     if (shown_[row].selLength == 0) shown_[row].selStart = shown_[row].caret;
     Render();
-    return true;  // the field itself never edits
-}
-
-bool QuickSetDialog::OkayKeyEvent(QKeyEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    if (!model_.OkayKeyDown(WindowsKeyOf(*event).keyCode)) return false;  // the button's own keys
-    Render();
-    return true;
 }
 
 void ShowQuickSetDialog(Session& session, QWidget* parent) {

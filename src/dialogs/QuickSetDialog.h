@@ -12,7 +12,9 @@ class QPushButton;
 
 namespace zandrel {
 
+class HeldKeys;
 class Session;
+struct KeyEventIn;
 class PadButton;
 
 // frmQuickSet, "QuickSet": a view over QuickSetModel. The fields are
@@ -40,8 +42,9 @@ class QuickSetDialog : public QDialog {
     template <typename Step>
     void Do(Step step);
     void Render();
-    bool FieldKeyEvent(int row, QKeyEvent* event);
-    bool OkayKeyEvent(QKeyEvent* event);
+    // A key event as the held-key filter lets it through.
+    void KeyEvent(const KeyEventIn& key);
+    void FieldKeyEvent(int row, const KeyEventIn& key);
     void FocusChanged(QWidget* now);
 
     QuickSetModel model_;
@@ -61,6 +64,7 @@ class QuickSetDialog : public QDialog {
     // pressed before it opened (the menu key that opened it) is not captured.
     QSet<int> keysDown_;
     QMetaObject::Connection focusWatch_;
+    HeldKeys* heldKeys_ = nullptr;
 };
 
 }  // namespace zandrel

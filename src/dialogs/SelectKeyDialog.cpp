@@ -11,17 +11,16 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/HeldKeys.h"
 #include "dialogs/PressKeyDialog.h"
 #include "dialogs/UpDownControl.h"
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/SelectKey.h"
 #include "keys/DialogCapture.h"
 #include "keys/KeyNames.h"
-#include "platform/SettingsKeys.h"
 #include "platform/linux/QtKeyCodes.h"
 #include "profile/Text.h"
 #include "session/Session.h"
@@ -30,9 +29,6 @@ namespace zandrel {
 namespace {
 
 constexpr double kCaptureBoxPoints = 13.5;
-// How long a key release waits for the press that would make it half of an
-// X11 auto-repeat pair; far below the keyboard's repeat delay.
-constexpr int kRepeatPairMs = 50;
 
 const char* const kExplanation =
     "Pressing a key in the box at the top cannot tell the right Shift, Ctrl or Alt key from the "
@@ -84,10 +80,7 @@ SelectKeyDialog::SelectKeyDialog(Session& session, QWidget* parent)
     PaintOliveOnBlack(this);
     BuildControls();
     installEventFilter(this);
-    heldTimer_ = new QTimer(this);
-    heldTimer_->setSingleShot(true);
-    heldTimer_->setInterval(kRepeatPairMs);
-    connect(heldTimer_, &QTimer::timeout, this, &SelectKeyDialog::ReleaseHeldKeyUp);
+    heldKeys_ = new HeldKeys(this, [this](const KeyEventIn& event) { KeyEvent(event); });
     Open();
 }
 
@@ -182,11 +175,7 @@ void SelectKeyDialog::BuildControls() {
         txtFont_->setText(
             QString::fromStdString(SteppedFontSize(txtFont_->text().toStdString(), step)));
     });
-    connect(cmdKeys, &QPushButton::clicked, this, [this] {
-        const std::string chart = session_.ProgramFile("KeyCodes.txt");
-        if (!session_.processes.OpenTextFile(chart))
-            session_.prompts.Message("The key chart \"" + chart + "\" could not be opened.");
-    });
+    connect(cmdKeys, &QPushButton::clicked, this, [this] { OpenKeyChart(session_); });
     connect(cmdOkay, &QPushButton::clicked, this, &SelectKeyDialog::Okay);
     connect(cmdClear_, &QPushButton::clicked, this, &SelectKeyDialog::Clear);
     connect(command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -259,34 +248,15 @@ bool SelectKeyDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void SelectKeyDialog::CaptureKey(QKeyEvent* event) {
     event->accept();
-    // X11 repeats a held key as release/press pairs of one timestamp. Qt
-    // flags most of them as auto-repeated; a real key's release is held back
-    // briefly so that a pair Qt missed is recognised too. The key counts once.
-    if (event->isAutoRepeat()) return;
-    const WindowsKey key = WindowsKeyOf(*event);
-    const quint32 scanCode = event->nativeScanCode();  // 0 for synthetic events
-    if (event->type() == QEvent::KeyPress) {
-        if (heldRelease_ && scanCode != 0 && heldRelease_->scanCode == scanCode &&
-            heldRelease_->timestamp == event->timestamp()) {
-            heldRelease_.reset();  // the pair of a repeat: the key is still down
-            return;
-        }
-        ReleaseHeldKeyUp();
-        KeyDown(key);
-        return;
-    }
-    ReleaseHeldKeyUp();
-    if (scanCode == 0) return KeyUp(key);
-    heldRelease_ = HeldRelease{key, scanCode, event->timestamp()};
-    heldTimer_->start();
+    heldKeys_->Take(*event);
 }
 
-void SelectKeyDialog::ReleaseHeldKeyUp() {
-    if (!heldRelease_) return;
-    const WindowsKey key = heldRelease_->key;
-    heldRelease_.reset();
-    heldTimer_->stop();
-    KeyUp(key);
+void SelectKeyDialog::KeyEvent(const KeyEventIn& event) {
+    const WindowsKey key{event.keyCode, event.shiftMask};
+    if (event.press)
+        KeyDown(key);
+    else
+        KeyUp(key);
 }
 
 void SelectKeyDialog::KeyDown(const WindowsKey& key) {
@@ -312,10 +282,8 @@ void SelectKeyDialog::NameCaptureBox() {
 }
 
 void SelectKeyDialog::FontSizeEdited(const QString& text) {
-    const auto size = FontSizeOfText(text.toStdString());
-    if (!size) return;
-    ApplyFontSize(*size);
-    session_.settings.Write(keys::FontSize, text.toStdString());
+    if (const auto size = zandrel::FontSizeEdited(session_.settings, text.toStdString()))
+        ApplyFontSize(*size);
 }
 
 void SelectKeyDialog::ApplyFontSize(double points) {
@@ -326,7 +294,7 @@ void SelectKeyDialog::ApplyFontSize(double points) {
 }
 
 void SelectKeyDialog::AddRepeat(const std::string& prefix) {
-    ReleaseHeldKeyUp();
+    heldKeys_->Flush();
     ShowDefinition(PlaceRepeat(Definition(), prefix));
     QApplication::processEvents();
     session_.shared.KeyHeld = false;
@@ -343,13 +311,13 @@ void SelectKeyDialog::AddManualRepeat() {
 }
 
 void SelectKeyDialog::Clear() {
-    ReleaseHeldKeyUp();
+    heldKeys_->Flush();
     txtKeys_->clear();
     txtKeyPress_->setFocus();
 }
 
 void SelectKeyDialog::Okay() {
-    ReleaseHeldKeyUp();
+    heldKeys_->Flush();
     StoreDefinition(session_.profile, session_.shared.EditSlot, Definition().text);
     accept();
 }

@@ -9,11 +9,12 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
-class QTimer;
 
 namespace zandrel {
 
+class HeldKeys;
 class Session;
+struct KeyEventIn;
 class UpDownControl;
 
 // Shows frmSelectKey modally on the slot named by EditSlot; Okay writes the
@@ -44,7 +45,7 @@ class SelectKeyDialog : public QDialog {
     void CaptureKey(QKeyEvent* event);
     void KeyDown(const WindowsKey& key);
     void KeyUp(const WindowsKey& key);
-    void ReleaseHeldKeyUp();
+    void KeyEvent(const KeyEventIn& event);
     // The capture box's accessible name carries the definition.
     void NameCaptureBox();
     void FontSizeEdited(const QString& text);
@@ -60,14 +61,7 @@ class SelectKeyDialog : public QDialog {
     QLineEdit* txtFont_ = nullptr;
     UpDownControl* upDown_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
-    // A real key release that may still turn out to be half of a repeat.
-    struct HeldRelease {
-        WindowsKey key;
-        quint32 scanCode = 0;
-        quint64 timestamp = 0;
-    };
-    std::optional<HeldRelease> heldRelease_;
-    QTimer* heldTimer_ = nullptr;
+    HeldKeys* heldKeys_ = nullptr;
 };
 
 }  // namespace zandrel

@@ -19,6 +19,7 @@
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
 #include "files/ProfileList.h"
+#include "profile/PadTable.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -235,15 +236,13 @@ void EditorWindow::BuildPadArea() {
     imgSW_->hide();
 
     const QString padTip = QStringLiteral("Click here to enable/disable this pad.");
-    const char* boxNames[3] = {"chkPad1", "chkPad2", "chkSWEnabled"};
-    const char* labelNames[3] = {"lblPad1", "lblPad2", "lblSidWndr"};
-    const char* captions[3] = {"Pad 1 Enabled", "Pad 2 Enabled", "SideWinder Enabled"};
     for (Pad pad : kPads) {
         const int i = PadIndex(pad);
-        auto* box = Named(new QCheckBox(this), boxNames[i], padTip);
-        auto* label =
-            Named(new ClickLabel(QString::fromLatin1(captions[i]), this), labelNames[i], padTip);
-        box->setAccessibleName(QString::fromLatin1(captions[i]));
+        const PadRow& row = RowOf(pad);
+        auto* box = Named(new QCheckBox(this), row.enableBox, padTip);
+        auto* label = Named(new ClickLabel(QString::fromLatin1(row.enableCaption), this),
+                            row.enableLabel, padTip);
+        box->setAccessibleName(QString::fromLatin1(row.enableCaption));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (pad == Pad::Side) {
             SetPlace(box, 209, 97, 13, 16);
@@ -309,10 +308,8 @@ void EditorWindow::BuildRunFields() {
     chkBat_->setAccessibleName(QStringLiteral("Run via .BAT"));
     chkBat_->setAccessibleDescription(chkBat_->toolTip());
     SetPlace(chkBat_, 165, 306, 13, 13);
-    // "Run via .BAT" is a run option, not an edit: it leaves ProfileChanged alone.
-    connect(chkBat_, &QCheckBox::clicked, this, [this](bool ticked) {
-        Dispatch([this, ticked] { session_.profile.runBat = ticked; });
-    });
+    connect(chkBat_, &QCheckBox::clicked, this,
+            [this](bool ticked) { Dispatch([this, ticked] { ClickBat(session_, ticked); }); });
     lblBat_ = Named(new ClickLabel(QStringLiteral("Run via .BAT"), this), "lblBat");
     SetPlace(lblBat_, 180, 306, 68, 14);
     connect(lblBat_, &ClickLabel::clicked, this,
@@ -458,23 +455,25 @@ void EditorWindow::Render() {
     const Profile& profile = session_.profile;
 
     // The disabled selector is the one of what is shown.
-    const std::tuple<PictureButton*, PadSelector, bool> selectors[] = {
-        {cmdSNES_, PadSelector::SnesKind, editor.cmdSNESEnabled},
-        {cmdSW_, PadSelector::SideWinder, editor.cmdSWEnabled},
-        {cmdSNES2_, PadSelector::SnesPad1, editor.cmdSNES2Enabled},
-        {cmdSNES1_, PadSelector::SnesPad2, editor.cmdSNES1Enabled}};
+    const PadSelector& pads = editor.pads;
+    const std::tuple<PictureButton*, PadSelectorButton, bool> selectors[] = {
+        {cmdSNES_, PadSelectorButton::SnesKind, pads.cmdSNESEnabled()},
+        {cmdSW_, PadSelectorButton::SideWinder, pads.cmdSWEnabled()},
+        {cmdSNES2_, PadSelectorButton::SnesPad1, pads.cmdSNES2Enabled()},
+        {cmdSNES1_, PadSelectorButton::SnesPad2, pads.cmdSNES1Enabled()}};
     for (auto [button, selector, enabled] : selectors) {
         button->setEnabled(enabled);
         SetAccessibleText(button, Q(PadSelectorAccessibleName(selector, !enabled)),
                           button->toolTip());
     }
-    SetVisible(cmdSNES2_, editor.snesPadButtonsVisible);
-    SetVisible(cmdSNES1_, editor.snesPadButtonsVisible);
+    SetVisible(cmdSNES2_, pads.snesPadButtonsVisible());
+    SetVisible(cmdSNES1_, pads.snesPadButtonsVisible());
 
-    const bool padShown[3] = {editor.chkPad1Visible, editor.chkPad2Visible, editor.chkSWVisible};
-    for (int i = 0; i < 3; ++i) {
-        SetVisible(padBoxes_[i], padShown[i]);
-        SetVisible(padLabels_[i], padShown[i]);
+    // Only the enable box of the pad shown is visible, with its label.
+    for (Pad pad : kPads) {
+        const int i = PadIndex(pad);
+        SetVisible(padBoxes_[i], pads.Shows(pad));
+        SetVisible(padLabels_[i], pads.Shows(pad));
         padBoxes_[i]->setChecked(editor.padEnabled[i]);
     }
     for (auto& [spot, button] : hotSpots_) {

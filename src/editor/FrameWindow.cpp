@@ -28,7 +28,6 @@
 #include "files/ProfileList.h"
 #include "keys/Validator.h"
 #include "options/OptionsWindows.h"
-#include "platform/SettingsKeys.h"
 #include "runner/Runner.h"
 #include "session/Session.h"
 #include "startup/Startup.h"
@@ -204,7 +203,7 @@ void FrameWindow::RunCommand(Command command) {
             return Dispatch([this] { ShowShiftsDialog(session_, this, Pad::Snes1); });
         case Command::ShiftsShownPad:
             return Dispatch(
-                [this] { ShowShiftsDialog(session_, this, ShiftsPadShown(session_.editor)); });
+                [this] { ShowShiftsDialog(session_, this, session_.editor.pads.ShownPad()); });
         case Command::AboutModal:
             return Dispatch([this] { ShowAboutModal(session_, this); });
         case Command::AboutModeless:
@@ -295,7 +294,7 @@ void FrameWindow::ProcessEvents() {
 }
 
 void FrameWindow::Minimized() {
-    if (!HideWhenMinimized(session_.settings.Read(keys::Min2Tray), tray_->Available())) return;
+    if (!HideWhenMinimized(session_, tray_->Available())) return;
     // Hidden once the state change is through, and only if it still holds.
     QTimer::singleShot(0, this, [this] {
         if (isMinimized()) hide();
@@ -303,7 +302,7 @@ void FrameWindow::Minimized() {
 }
 
 void FrameWindow::PutAway() {
-    if (tray_->Available()) {
+    if (PutAwayStyleFor(tray_->Available()) == PutAwayStyle::Hide) {
         hide();
         return;
     }
@@ -349,7 +348,8 @@ void FrameWindow::ShowOptionsDialog() {
 }
 
 void FrameWindow::ShowAbuseWindow() {
-    zandrel::ShowAbuseWindow(session_, this);
+    zandrel::ShowAbuseWindow(session_, this,
+                             [this] { zandrel::ShowOptionsDialog(session_, this); });
 }
 
 void FrameWindow::ShowEditor() {

@@ -82,19 +82,19 @@ bool ClickLocationsBackground(Session& session) {
     const int count = ++session.shared.AbuseCount;
     session.prompts.Message(AbuseMessage(count));
     if (count < kAbuseClicks) return false;
-    session.settings.Write(keys::Abuse, "True");
+    session.config().WriteYes(setting::Abuse, true);
     session.shared.AbuseCount = 0;
     return true;
 }
 
 bool AbuseLocked(Session& session) {
-    return session.settings.Read(keys::Abuse) != "False";
+    return session.config().Yes(setting::Abuse);
 }
 
 BegResult Beg(Session& session, AbuseWindowState& state) {
     const int count = --state.BegCount;
     if (count < 0) {
-        session.settings.Write(keys::Abuse, "False");
+        session.config().WriteYes(setting::Abuse, false);
         return BegResult::Unlocked;
     }
     if (count > 10) return BegResult::Continue;

@@ -1,35 +1,28 @@
 #include "editorlogic/AccessibleNames.h"
 
 #include "editorlogic/QuickSetModel.h"
+#include "profile/PadTable.h"
 #include "profile/Text.h"
 
 namespace zandrel {
 
 const char* PadLongName(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return "SNES Pad 1";
-        case Pad::Snes2:
-            return "SNES Pad 2";
-        case Pad::Side:
-            return "SideWinder";
-    }
-    return "";
+    return RowOf(pad).longName;
 }
 
-std::string PadSelectorAccessibleName(PadSelector selector, bool shown) {
+std::string PadSelectorAccessibleName(PadSelectorButton selector, bool shown) {
     std::string name;
     switch (selector) {
-        case PadSelector::SnesKind:
+        case PadSelectorButton::SnesKind:
             name = "SNES";
             break;
-        case PadSelector::SideWinder:
+        case PadSelectorButton::SideWinder:
             name = PadLongName(Pad::Side);
             break;
-        case PadSelector::SnesPad1:
+        case PadSelectorButton::SnesPad1:
             name = PadLongName(Pad::Snes1);
             break;
-        case PadSelector::SnesPad2:
+        case PadSelectorButton::SnesPad2:
             name = PadLongName(Pad::Snes2);
             break;
     }

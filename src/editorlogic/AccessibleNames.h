@@ -16,8 +16,8 @@ const char* PadLongName(Pad pad);
 // The four pad selector buttons of the editor and of Quick Set. They show
 // only a picture, and the one of what is shown is disabled, which a screen
 // reader would only call unavailable: the name says it is the one shown.
-enum class PadSelector { SnesKind, SideWinder, SnesPad1, SnesPad2 };
-std::string PadSelectorAccessibleName(PadSelector selector, bool shown);
+enum class PadSelectorButton { SnesKind, SideWinder, SnesPad1, SnesPad2 };
+std::string PadSelectorAccessibleName(PadSelectorButton selector, bool shown);
 
 // What a button that opens Select Key for a slot says about the slot's keys:
 // "Set to ctrl,q. Click to change it.", or "Not set. Click to set it." for an

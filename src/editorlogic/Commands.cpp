@@ -8,7 +8,7 @@ namespace {
 
 void OpenOptionsOn(Session& session, int tab) {
     session.shared.OptionsStartTab = tab;
-    if (session.settings.Read(keys::Abuse) != "False")
+    if (session.config().Yes(setting::Abuse))
         session.ui().ShowAbuseWindow();
     else
         session.ui().ShowOptionsDialog();

@@ -6,12 +6,9 @@
 namespace zandrel {
 
 class Session;
-struct EditorState;
 
 // The Diagonals dialog frmDiags works on the pad the editor shows, decided
-// afresh every time: the SideWinder in SideWinder mode, in SNES mode pad 2
-// when pad 2 is shown, otherwise pad 1.
-Pad DiagonalsPad(const EditorState& editor);
+// afresh every time.
 
 // The text of a diagonal's label: the stored definition of that diagonal of
 // the pad shown, unchanged ("none" included).

@@ -5,119 +5,51 @@
 #include "files/ProfileList.h"
 #include "platform/SettingsKeys.h"
 #include "profile/Files.h"
+#include "profile/PadTable.h"
 #include "profile/Paths.h"
 #include "profile/Text.h"
 #include "session/Mode.h"
 #include "session/Session.h"
 
 namespace zandrel {
-namespace {
-
-void ShowSnesHotSpots(EditorState& editor) {
-    editor.sideHotSpotsVisible = false;
-    editor.snesHotSpotsVisible = true;
-}
-
-const char* SkinKey(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return keys::Pad1Color;
-        case Pad::Snes2:
-            return keys::Pad2Color;
-        case Pad::Side:
-            return keys::SideColor;
-    }
-    return keys::Pad1Color;
-}
-
-const char* FontColorKey(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return keys::Pad1FontColor;
-        case Pad::Snes2:
-            return keys::Pad2FontColor;
-        case Pad::Side:
-            return keys::SideFontColor;
-    }
-    return keys::Pad1FontColor;
-}
-
-const char* EnabledKey(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return keys::SNES1Enabled;
-        case Pad::Snes2:
-            return keys::SNES2Enabled;
-        case Pad::Side:
-            return keys::SWEnabled;
-    }
-    return keys::SNES1Enabled;
-}
-
-bool AnyEnableBoxVisible(const EditorState& editor) {
-    return editor.chkPad1Visible || editor.chkPad2Visible || editor.chkSWVisible;
-}
-
-}  // namespace
 
 void ModeClick(Session& session) {
-    const std::string mode = FlipMode(session);
-    session.shared.CurrentProfilePath =
-        session.ProgramFile(mode == "Dos" ? "Default.ini" : "Default.ski");
+    session.shared.CurrentProfilePath = session.ProgramFile(DefaultProfileName(FlipMode(session)));
     session.shared.SkipProfileLoad = true;
     RefreshDir(session);
     session.shared.SkipProfileLoad = false;
 }
 
+namespace {
+
+// Shows a pad with its skin and label colour.
+void ShowPad(Session& session, Pad pad) {
+    session.editor.pads.Show(pad);
+    LoadPadSkins(session);
+    LoadPadFontColors(session);
+}
+
+}  // namespace
+
 void ClickSnesKind(Session& session) {
-    EditorState& editor = session.editor;
-    editor.snesPadButtonsVisible = true;
-    editor.cmdSNESEnabled = false;
-    editor.chkSWVisible = false;
-    editor.cmdSWEnabled = true;
-    // Re-select the SNES pad that was selected last.
-    if (!editor.cmdSNES1Enabled) ClickSnesPad2(session);
-    if (!editor.cmdSNES2Enabled) ClickSnesPad1(session);
-    ShowSnesHotSpots(editor);
+    ShowPad(session, session.editor.pads.LastSnesPad());
 }
 
 void ClickSideWinder(Session& session) {
-    EditorState& editor = session.editor;
-    editor.cmdSNESEnabled = true;
-    editor.cmdSWEnabled = false;
-    editor.snesPadButtonsVisible = false;
-    editor.chkPad1Visible = false;
-    editor.chkPad2Visible = false;
-    editor.chkSWVisible = true;
-    editor.snesHotSpotsVisible = false;
-    LoadPadSkins(session);
-    editor.sideHotSpotsVisible = true;
-    LoadPadFontColors(session);
+    ShowPad(session, Pad::Side);
 }
 
 void ClickSnesPad1(Session& session) {
-    EditorState& editor = session.editor;
-    editor.cmdSNES2Enabled = false;
-    editor.cmdSNES1Enabled = true;
-    editor.chkPad1Visible = true;
-    editor.chkPad2Visible = false;
-    LoadPadSkins(session);
-    LoadPadFontColors(session);
+    ShowPad(session, Pad::Snes1);
 }
 
 void ClickSnesPad2(Session& session) {
-    EditorState& editor = session.editor;
-    editor.cmdSNES2Enabled = true;
-    editor.cmdSNES1Enabled = false;
-    editor.chkPad2Visible = true;
-    editor.chkPad1Visible = false;
-    LoadPadSkins(session);
-    LoadPadFontColors(session);
+    ShowPad(session, Pad::Snes2);
 }
 
 void ClickPadEnable(Session& session, Pad pad, bool ticked) {
     session.editor.padEnabled[PadIndex(pad)] = ticked;
-    session.settings.Write(EnabledKey(pad), ticked ? "True" : "False");
+    session.config().WriteYes(*RowOf(pad).enabled, ticked);
     session.profile.changed = true;
 }
 
@@ -134,8 +66,12 @@ void ClickAutoProgLabel(Session& session) {
     ClickAutoProg(session, !session.profile.autoProg);
 }
 
+void ClickBat(Session& session, bool ticked) {
+    session.profile.runBat = ticked;
+}
+
 void ClickBatLabel(Session& session) {
-    session.profile.runBat = !session.profile.runBat;
+    ClickBat(session, !session.profile.runBat);
 }
 
 bool ProgramFieldsEnabled(const Session& session) {
@@ -144,13 +80,12 @@ bool ProgramFieldsEnabled(const Session& session) {
 
 void LoadPadSkins(Session& session) {
     EditorState& editor = session.editor;
-    if (!AnyEnableBoxVisible(editor)) return;
-    const Pad pad = ShownPad(editor);
+    const Pad pad = editor.pads.ShownPad();
     const std::string skins = session.ProgramFile("Skins") + kPathSeparator;
-    std::string path = ShortPathOf(skins + session.settings.Read(SkinKey(pad)));
+    std::string path = ShortPathOf(skins + session.config().Text(*RowOf(pad).skin));
     // A missing skin falls back to the pad's own default picture, and so does
     // one that the window cannot decode; without either the window stays black.
-    std::string fallback = skins + (pad == Pad::Side ? "SideGrey.gif" : "SnesGrey.gif");
+    std::string fallback = skins + RowOf(pad).defaultSkin;
     if (!FileExists(fallback)) fallback.clear();
     if (!FileExists(path)) path = fallback;
     editor.skinPath = path;
@@ -158,13 +93,9 @@ void LoadPadSkins(Session& session) {
 }
 
 void LoadPadFontColors(Session& session) {
-    EditorState& editor = session.editor;
-    const bool visible[3] = {editor.chkPad1Visible, editor.chkPad2Visible, editor.chkSWVisible};
-    for (Pad pad : kPads) {
-        if (!visible[PadIndex(pad)]) continue;
-        editor.labelColor =
-            ParseColorNumber(session.settings.Read(FontColorKey(pad))).value_or(kDefaultLabelColor);
-    }
+    session.editor.labelColor =
+        ParseColorNumber(session.config().Text(*RowOf(session.editor.pads.ShownPad()).fontColor))
+            .value_or(kDefaultLabelColor);
 }
 
 std::optional<std::uint32_t> ParseColorNumber(const std::string& stored) {

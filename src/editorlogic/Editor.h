@@ -25,10 +25,12 @@ void ClickSnesPad2(Session& session);
 void ClickPadEnable(Session& session, Pad pad, bool ticked);
 void ClickPadLabel(Session& session, Pad pad);
 
-// Run options: chkAutoProg clicked into a state, its label, and the label of
-// "Run via .BAT".
+// Run options: chkAutoProg clicked into a state, its label, and chkBat
+// ("Run via .BAT") and its label. chkBat is a run option, not an edit: it
+// leaves ProfileChanged alone.
 void ClickAutoProg(Session& session, bool ticked);
 void ClickAutoProgLabel(Session& session);
+void ClickBat(Session& session, bool ticked);
 void ClickBatLabel(Session& session);
 
 // txtProgName, lblProggy, lblBrouse and cmdSelectProg are enabled in the DOS

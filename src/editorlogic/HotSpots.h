@@ -37,12 +37,10 @@ bool HotSpotVisible(const EditorState& editor, const HotSpot& spot);
 // The visible hot spot under a point of the editor window, or none.
 const HotSpot* HotSpotAt(const EditorState& editor, int x, int y);
 
-// SNES hot spots address pad 1 while cmdSNES1 (select pad 2) is enabled,
-// else pad 2; SideWinder hot spots always the SideWinder.
+// SNES hot spots address the SNES pad shown last (the one shown whenever
+// they are visible); SideWinder hot spots always the SideWinder.
 Pad HotSpotPad(const EditorState& editor, const HotSpot& spot);
 std::string HotSpotSlot(const EditorState& editor, const HotSpot& spot);
-// "SNES 1", "SNES 2" or "SideWinder", as panel 4 shows it.
-const char* PadName(Pad pad);
 
 // Mouse over a hot spot: panel style with the button, the pad and the slot's
 // text exactly as stored.

@@ -5,6 +5,7 @@
 
 #include "editorlogic/Editor.h"
 #include "platform/SettingsKeys.h"
+#include "profile/PadTable.h"
 #include "profile/Text.h"
 #include "session/DosWorld.h"
 #include "session/Session.h"
@@ -12,20 +13,26 @@
 namespace zandrel {
 
 const std::array<OptionBoxInfo, kOptionBoxCount> kOptionBoxes = {{
-    {OptionBox::LoadLast, "chkLoadLast", "Load Last Configuration on Startup", keys::LoadLast, true,
-     1},
-    {OptionBox::Validate, "chkValidate", "Validate Keys on Save/Run", keys::Validate, true, 1},
-    {OptionBox::MinOnRun, "chkMinOnRun", "Minimize Zandrel on Run/Open 9X", keys::MinOnRun, false,
-     1},
-    {OptionBox::Hide, "chkHide", "Minimize Zandrel to Tray Only", keys::Min2Tray, true, 1},
-    {OptionBox::Grab, "chkGrab", "Return Focus to Zandrel on Open 9X", keys::Grab, true, 1},
-    {OptionBox::Activate, "chkActivate", "Auto Activate SNESKey 9X", keys::Activate, true, 3},
-    {OptionBox::AutoHide, "chkAutoHide", "Auto Hide SNESKey 9X", keys::Hide, true, 3},
+    {OptionBox::LoadLast, "chkLoadLast", "Load Last Configuration on Startup", keys::LoadLast,
+     SettingKind::YesUnlessFalse, 1},
+    {OptionBox::Validate, "chkValidate", "Validate Keys on Save/Run", keys::Validate,
+     SettingKind::YesUnlessFalse, 1},
+    {OptionBox::MinOnRun, "chkMinOnRun", "Minimize Zandrel on Run/Open 9X", keys::MinOnRun,
+     SettingKind::YesIfTrue, 1},
+    {OptionBox::Hide, "chkHide", "Minimize Zandrel to Tray Only", keys::Min2Tray,
+     SettingKind::YesUnlessFalse, 1},
+    {OptionBox::Grab, "chkGrab", "Return Focus to Zandrel on Open 9X", keys::Grab,
+     SettingKind::YesUnlessFalse, 1},
+    {OptionBox::Activate, "chkActivate", "Auto Activate SNESKey 9X", keys::Activate,
+     SettingKind::YesUnlessFalse, 3},
+    {OptionBox::AutoHide, "chkAutoHide", "Auto Hide SNESKey 9X", keys::Hide,
+     SettingKind::YesUnlessFalse, 3},
     {OptionBox::Minimize, "chkMinimize", "Auto Minimize SNESKey 9X(Can't Auto Open)",
-     keys::Minimize, false, 3},
-    {OptionBox::Close, "chkClose", "Close SNESKey 9X on Exit", keys::CloseS, true, 3},
+     keys::Minimize, SettingKind::YesIfTrue, 3},
+    {OptionBox::Close, "chkClose", "Close SNESKey 9X on Exit", keys::CloseS,
+     SettingKind::YesUnlessFalse, 3},
     {OptionBox::ClickOpen, "chkClickOpen", "Auto click About(Can't Auto Minimize)", keys::ClickOpen,
-     true, 3},
+     SettingKind::YesUnlessFalse, 3},
 }};
 
 const std::array<const char*, kOptionsTabCount> kOptionsTabCaptions = {
@@ -39,9 +46,6 @@ const std::array<const char*, 14> kQuickButtonNames = {
 
 namespace {
 
-constexpr const char* kSkinKeys[kSkinRows] = {keys::Pad1Color, keys::Pad2Color, keys::SideColor};
-constexpr const char* kFontColorKeys[kSkinRows] = {keys::Pad1FontColor, keys::Pad2FontColor,
-                                                   keys::SideFontColor};
 constexpr const char* kDefaultQuickButtons[4] = {"Quick Save", "Mode", "Set Shifts", "Validate"};
 
 std::size_t Index(OptionBox box) {
@@ -56,7 +60,7 @@ OptionBox Partner(OptionBox box) {
 }
 
 bool TickedAtOpen(const OptionBoxInfo& info, const std::string& stored) {
-    return info.tickedUnlessFalse ? stored != "False" : stored == "True";
+    return YesByRule(info.shownBy, stored);
 }
 
 bool IsQuickButtonName(const std::string& text) {
@@ -77,9 +81,9 @@ void StoreOptions(Session& session, const OptionsModel& model) {
         settings.Write(keys::PadType, std::to_string(model.padType));
     for (const OptionBoxInfo& info : kOptionBoxes)
         settings.Write(info.key, model.Ticked(info.box) ? "True" : "False");
-    for (int row = 0; row < kSkinRows; ++row) settings.Write(kSkinKeys[row], model.skins[row]);
-    for (int row = 0; row < kSkinRows; ++row)
-        settings.Write(kFontColorKeys[row], std::to_string(model.fontColors[row]));
+    for (Pad pad : kPads) settings.Write(RowOf(pad).skin->key, model.skins[PadIndex(pad)]);
+    for (Pad pad : kPads)
+        settings.Write(RowOf(pad).fontColor->key, std::to_string(model.fontColors[PadIndex(pad)]));
     LoadPadSkins(session);
     LoadPadFontColors(session);
 }
@@ -107,10 +111,11 @@ OptionsModel OpenOptions(Session& session) {
         if (!model.Enabled(info.box)) continue;
         if (TickedAtOpen(info, settings.Read(info.key))) SetOptionBox(model, info.box, true);
     }
-    for (int row = 0; row < kSkinRows; ++row) {
-        model.fontColors[row] =
-            ParseColorNumber(settings.Read(kFontColorKeys[row])).value_or(kDefaultLabelColor);
-        model.skins[row] = settings.Read(kSkinKeys[row]);
+    for (Pad pad : kPads) {
+        const PadRow& row = RowOf(pad);
+        model.fontColors[PadIndex(pad)] =
+            ParseColorNumber(settings.Read(row.fontColor->key)).value_or(kDefaultLabelColor);
+        model.skins[PadIndex(pad)] = settings.Read(row.skin->key);
     }
     model.startTab = std::clamp(session.shared.OptionsStartTab, 1, kOptionsTabCount);
     return model;
@@ -132,7 +137,7 @@ std::string QuickButtonListText(const std::string& caption) {
 
 std::string QuickButtonCaptionFor(Session& session, const std::string& name) {
     // Any mode but "Dos" counts as 9X, as the mode switch itself treats it.
-    const bool dos = session.settings.Read(keys::Mode) == "Dos";
+    const bool dos = session.config().StoredMode() == Mode::Dos;
     if (name == "Mode") return dos ? "9X Mode" : "Dos Mode";
     if (name == "Run") return dos ? "Run Program" : "Open in SNESKey 9X";
     return name;
@@ -154,7 +159,7 @@ void OptionsOk(Session& session, const OptionsModel& model) {
 
 void OptionsCancel(Session& session, const OptionsModel& model) {
     // At the first start the keys that start-up leaves empty must be stored.
-    if (session.settings.Read(keys::FirstRun) == "True") StoreOptions(session, model);
+    if (session.config().Yes(setting::FirstRun)) StoreOptions(session, model);
 }
 
 void OpenSetupFile(Session& session, SetupFile file) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Settings.h"
+
 namespace zandrel {
 
 class Session;
@@ -28,9 +30,9 @@ struct OptionBoxInfo {
     OptionBox box;
     const char* control;  // objectName of the check box
     const char* caption;
-    const char* key;         // setting it stands for
-    bool tickedUnlessFalse;  // else ticked only when "True"
-    int tab;                 // 1 General, 3 SNESKey9X
+    const char* key;      // setting it stands for
+    SettingKind shownBy;  // ticked at opening: YesUnlessFalse or YesIfTrue
+    int tab;              // 1 General, 3 SNESKey9X
 };
 extern const std::array<OptionBoxInfo, kOptionBoxCount> kOptionBoxes;
 

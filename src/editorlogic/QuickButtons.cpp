@@ -57,10 +57,4 @@ void HoverQuickButton(EditorState& editor, int index) {
     ShowHelpText(editor.status, button.tooltip);
 }
 
-Pad ShiftsPadShown(const EditorState& editor) {
-    if (!editor.cmdSWEnabled) return Pad::Side;
-    if (!editor.cmdSNES1Enabled) return Pad::Snes2;
-    return Pad::Snes1;
-}
-
 }  // namespace zandrel

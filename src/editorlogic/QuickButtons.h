@@ -19,8 +19,4 @@ const char* QuickButtonHoverTooltip(std::string_view caption);
 // the status bar shows that tooltip as a single text.
 void HoverQuickButton(EditorState& editor, int index);
 
-// The pad whose shift keys "Set Shifts" edits: the pad the editor shows, told
-// by the disabled selector buttons.
-Pad ShiftsPadShown(const EditorState& editor);
-
 }  // namespace zandrel

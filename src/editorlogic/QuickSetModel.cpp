@@ -37,76 +37,50 @@ EditText FilledField(std::string text) {
 
 void QuickSetModel::Open() {
     loading_ = true;
-    ClickTabMode(session_.settings.Read(keys::TabMode) == "True");
+    ClickTabMode(session_.config().Yes(setting::TabMode));
     for (Pad pad : kPads)
         for (std::size_t i = 0; i < PadButtons(pad).size(); ++i)
             copies_[PadIndex(pad)][i] = session_.profile.ButtonAt(pad, static_cast<int>(i));
     loading_ = false;
 
-    const EditorState& editor = session_.editor;
-    if (editor.cmdSNESEnabled) {
+    const Pad shown = session_.editor.pads.ShownPad();
+    if (shown == Pad::Side) {
         ClickSideWinder();
-    } else if (editor.cmdSNES2Enabled) {
-        ClickSnesKind();
-        ClickSnesPad2();
     } else {
         ClickSnesKind();
-        ClickSnesPad1();
+        ClickSnesPad(shown);
     }
 }
 
 void QuickSetModel::ClickSnesKind() {
     SavKey();
-    cmdSNESEnabled_ = false;
-    cmdSWEnabled_ = true;
-    snesPadButtonsVisible_ = true;
     rowEnabled_[kRowM] = rowEnabled_[kRowZ] = rowEnabled_[kRowC] = false;
     rowEnabled_[kRowSelect] = true;
-    // Re-selects the SNES pad shown last.
-    if (!cmdSNES1Enabled_) ClickSnesPad2();
-    if (!cmdSNES2Enabled_) ClickSnesPad1();
+    // Shows the SNES pad shown last again.
+    ShowPage(pads_.LastSnesPad());
 }
 
 void QuickSetModel::ClickSideWinder() {
     SavKey();
-    cmdSWEnabled_ = false;
-    cmdSNESEnabled_ = true;
-    snesPadButtonsVisible_ = false;
     rowEnabled_[kRowM] = rowEnabled_[kRowZ] = rowEnabled_[kRowC] = true;
     rowEnabled_[kRowSelect] = false;
-    FillFields(Pad::Side);
-    BlankNone();
+    ShowPage(Pad::Side);
 }
 
-void QuickSetModel::ClickSnesPad1() {
-    if (cmdSNES2Enabled_) SavKey();
-    cmdSNES2Enabled_ = false;
-    cmdSNES1Enabled_ = true;
-    FillFields(Pad::Snes1);
-    BlankNone();
+void QuickSetModel::ClickSnesPad(Pad pad) {
+    if (!pads_.Shows(pad)) SavKey();
+    ShowPage(pad);
 }
 
-void QuickSetModel::ClickSnesPad2() {
-    if (cmdSNES1Enabled_) SavKey();
-    cmdSNES1Enabled_ = false;
-    cmdSNES2Enabled_ = true;
-    FillFields(Pad::Snes2);
+void QuickSetModel::ShowPage(Pad pad) {
+    pads_.Show(pad);
+    FillFields(pad);
     BlankNone();
-}
-
-bool QuickSetModel::PageShown(Pad& pad) const {
-    if (!cmdSWEnabled_) {
-        pad = Pad::Side;
-        return true;
-    }
-    if (cmdSNESEnabled_) return false;
-    pad = cmdSNES2Enabled_ ? Pad::Snes2 : Pad::Snes1;
-    return true;
 }
 
 void QuickSetModel::SavKey() {
-    Pad pad;
-    if (!PageShown(pad)) return;
+    if (!pads_.Shown()) return;
+    const Pad pad = *pads_.Shown();
     for (int row = 0; row < kQuickSetRows; ++row) {
         const int index = ButtonIndexOf(pad, row);
         if (index >= 0) copies_[PadIndex(pad)][index] = fields_[row].text;
@@ -127,8 +101,8 @@ void QuickSetModel::BlankNone() {
 }
 
 void QuickSetModel::StoreField(int row) {
-    Pad pad;
-    if (!PageShown(pad)) return;
+    if (!pads_.Shown()) return;
+    const Pad pad = *pads_.Shown();
     const int index = ButtonIndexOf(pad, row);
     if (index >= 0) copies_[PadIndex(pad)][index] = fields_[row].text;
 }
@@ -139,7 +113,7 @@ int QuickSetModel::NextField(int row) const {
         if (found == order.end() || found + 1 == order.end()) return kFocusOkay;
         return *(found + 1);
     };
-    return cmdSWEnabled_ ? next(kSnesOrder) : next(kSideOrder);
+    return pads_.ShowsSideWinder() ? next(kSideOrder) : next(kSnesOrder);
 }
 
 void QuickSetModel::FieldKeyDown(int row, int keyCode) {
@@ -163,13 +137,13 @@ void QuickSetModel::FieldKeyUp(int row, int keyCode, int shiftMask) {
 
 bool QuickSetModel::OkayKeyDown(int keyCode) {
     if (keyCode != kTabKeyCode) return false;
-    if (!cmdSWEnabled_) {
+    if (pads_.ShowsSideWinder()) {
         ClickSnesKind();
-        ClickSnesPad1();
-    } else if (!cmdSNES1Enabled_) {
+        ClickSnesPad(Pad::Snes1);
+    } else if (pads_.Shows(Pad::Snes2)) {
         ClickSideWinder();
     } else {
-        ClickSnesPad2();
+        ClickSnesPad(Pad::Snes2);
     }
     focus_ = kRowUp;
     return true;

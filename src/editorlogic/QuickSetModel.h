@@ -5,6 +5,7 @@
 
 #include "keys/DefinitionText.h"
 #include "profile/SlotNames.h"
+#include "session/PadSelector.h"
 
 namespace zandrel {
 
@@ -54,8 +55,8 @@ class QuickSetModel {
     // (SNES pad 1) and cmdSNES1 (SNES pad 2).
     void ClickSnesKind();
     void ClickSideWinder();
-    void ClickSnesPad1();
-    void ClickSnesPad2();
+    void ClickSnesPad1() { ClickSnesPad(Pad::Snes1); }
+    void ClickSnesPad2() { ClickSnesPad(Pad::Snes2); }
 
     // Stores the fields of the page shown into the copies of its pad.
     void SavKey();
@@ -84,20 +85,15 @@ class QuickSetModel {
     int focus() const { return focus_; }
     bool tabMode() const { return tabMode_; }
 
-    // The dialog's pad buttons: the one of the page shown is disabled.
-    bool cmdSNESEnabled() const { return cmdSNESEnabled_; }
-    bool cmdSWEnabled() const { return cmdSWEnabled_; }
-    bool cmdSNES2Enabled() const { return cmdSNES2Enabled_; }
-    bool cmdSNES1Enabled() const { return cmdSNES1Enabled_; }
-    bool snesPadButtonsVisible() const { return snesPadButtonsVisible_; }
+    // The page shown (nothing before Open) and the dialog's pad buttons.
+    const PadSelector& pads() const { return pads_; }
 
     // The working copy of a slot (keyUp1 is Copy(Pad::Snes1, "Up")).
     const std::string& Copy(Pad pad, std::string_view button) const;
 
-    // The pad whose page is shown; nothing while no page is shown yet.
-    bool PageShown(Pad& pad) const;
-
   private:
+    void ClickSnesPad(Pad pad);
+    void ShowPage(Pad pad);
     void FillFields(Pad pad);
     void BlankNone();
     void StoreField(int row);
@@ -108,12 +104,8 @@ class QuickSetModel {
     std::array<EditText, kQuickSetRows> fields_{};
     std::array<bool, kQuickSetRows> rowEnabled_ = {true, true, true, true, true, true, true, true,
                                                    true, true, true, true, true, true, true};
-    // Before the dialog opens: cmdSNES2 disabled, the other three enabled.
-    bool cmdSNESEnabled_ = true;
-    bool cmdSWEnabled_ = true;
-    bool cmdSNES2Enabled_ = false;
-    bool cmdSNES1Enabled_ = true;
-    bool snesPadButtonsVisible_ = true;
+    // Before the dialog opens no page is shown: cmdSNES2 disabled, the other three enabled.
+    PadSelector pads_ = PadSelector::ShowingNothing();
     bool tabMode_ = false;
     bool loading_ = false;
     int focus_ = kFocusElsewhere;

@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 #include "profile/Profile.h"
 #include "profile/Text.h"
+#include "session/Session.h"
 
 namespace zandrel {
 
@@ -34,6 +35,18 @@ double OpeningFontSize(SettingsStore& settings) {
         settings.Write(keys::FontSize, stored);
     }
     return FontSizeOfText(stored).value_or(*FontSizeOfText(kDefaultFontSize));
+}
+
+std::optional<double> FontSizeEdited(SettingsStore& settings, std::string_view text) {
+    const auto size = FontSizeOfText(text);
+    if (size) settings.Write(keys::FontSize, std::string(text));
+    return size;
+}
+
+void OpenKeyChart(Session& session) {
+    const std::string chart = session.ProgramFile("KeyCodes.txt");
+    if (!session.processes.OpenTextFile(chart))
+        session.prompts.Message("The key chart \"" + chart + "\" could not be opened.");
 }
 
 std::string SteppedFontSize(std::string_view text, int step) {

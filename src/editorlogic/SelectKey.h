@@ -3,9 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Settings.h"
+
 namespace zandrel {
 
 class Profile;
+class Session;
 class SettingsStore;
 
 // The slot side of the Select Key dialog, which edits the slot named by
@@ -22,7 +25,7 @@ void StoreDefinition(Profile& profile, std::string_view slotName, std::string te
 // Font sizes of the definition box, in points.
 inline constexpr double kSmallestFontSize = 1;
 inline constexpr double kLargestFontSize = 72;
-inline constexpr const char* kDefaultFontSize = "18";
+inline constexpr const char* kDefaultFontSize = setting::FontSize.defaultText;
 
 // The size a font-size text asks for: the number it starts with, when above 0,
 // held to the largest size the box takes; nothing for any other text.
@@ -31,6 +34,14 @@ std::optional<double> FontSizeOfText(std::string_view text);
 // The size the box opens with. An empty "FontSize" is stored as "18" first; a
 // stored text that asks for no size ("0", "-3", "big") counts as "18" too.
 double OpeningFontSize(SettingsStore& settings);
+
+// The font-size field edited: a text that asks for a size is stored as
+// "FontSize" as typed, and the size returned; any other text changes nothing.
+std::optional<double> FontSizeEdited(SettingsStore& settings, std::string_view text);
+
+// The Key Chart button: KeyCodes.txt of the program folder in the text
+// editor, or a message saying it could not be opened.
+void OpenKeyChart(Session& session);
 
 // The up-down control: the whole size one step up or down from the number the
 // text starts with, kept within the smallest and largest size.

@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "profile/PadTable.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 
 namespace zandrel {
 namespace {
-
-constexpr std::array<std::string_view, 12> kSnesShiftKeys = {
-    "SELECT", "START", "A", "B", "X", "Y", "L", "R", "UP", "DOWN", "LEFT", "RIGHT"};
-constexpr std::array<std::string_view, 14> kSideShiftKeys = {
-    "M", "START", "A", "B", "X", "Y", "L", "R", "UP", "DOWN", "LEFT", "RIGHT", "Z", "C"};
 
 // The items between ";" separators, left to right: an empty list has none; a
 // leading, a doubled and a trailing ";" each leave an empty item.
@@ -44,32 +40,15 @@ std::string Capitalised(const std::string& item) {
 }  // namespace
 
 std::string_view ShiftsCaption(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return "Pad 1 Shift Keys";
-        case Pad::Snes2:
-            return "Pad 2 Shift Keys";
-        case Pad::Side:
-            return "SideWinder Shift Keys";
-    }
-    return "";
+    return RowOf(pad).shiftsCaption;
 }
 
 std::string_view ShiftsFormName(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return "frmShifts";
-        case Pad::Snes2:
-            return "frmShifts2";
-        case Pad::Side:
-            return "frmShifts3";
-    }
-    return "";
+    return RowOf(pad).shiftsFormName;
 }
 
 std::span<const std::string_view> ValidShiftKeys(Pad pad) {
-    if (pad == Pad::Side) return kSideShiftKeys;
-    return kSnesShiftKeys;
+    return RowOf(pad).shiftKeys;
 }
 
 std::string ShiftsNumberText(const Session& session, Pad pad) {

@@ -73,8 +73,12 @@ TrayReaction IconCallback(int mouseMessage, bool modalDialogOpen) {
     }
 }
 
-bool HideWhenMinimized(const std::string& min2Tray, bool trayAvailable) {
-    return min2Tray == "True" && trayAvailable;
+bool HideWhenMinimized(Session& session, bool trayAvailable) {
+    return session.config().Yes(setting::Min2Tray) && trayAvailable;
+}
+
+PutAwayStyle PutAwayStyleFor(bool trayAvailable) {
+    return trayAvailable ? PutAwayStyle::Hide : PutAwayStyle::Minimize;
 }
 
 }  // namespace zandrel

@@ -72,6 +72,11 @@ TrayReaction IconCallback(int mouseMessage, bool modalDialogOpen);
 // Whether a frame that was just minimised hides itself: when "Min2Tray" is
 // "True" and a notification area can bring it back. Without one the frame
 // stays minimised on the task bar, the only way back there is.
-bool HideWhenMinimized(const std::string& min2Tray, bool trayAvailable);
+bool HideWhenMinimized(Session& session, bool trayAvailable);
+
+// How the frame puts itself away when a command hides it: hidden when a
+// notification area can bring it back, else minimised onto the task bar.
+enum class PutAwayStyle { Hide, Minimize };
+PutAwayStyle PutAwayStyleFor(bool trayAvailable);
 
 }  // namespace zandrel

@@ -44,11 +44,10 @@ void RefreshDir(Session& session) {
     editor.profileList = ListProfileFiles(editor.profileFolder);
     editor.profileSelected = -1;
 
-    const std::string mode = session.settings.Read(keys::Mode);
-    const char* defaultName = mode == "Dos"  ? "Default.ini"
-                              : mode == "9X" ? "Default.ski"
-                                             : nullptr;
-    if (defaultName) {
+    // The mode's default profile is always offered; a mode that is neither offers none.
+    const Mode mode = session.config().StoredMode();
+    if (mode != Mode::Other) {
+        const char* defaultName = DefaultProfileName(mode);
         bool listed = false;
         for (const auto& name : editor.profileList)
             listed = listed || EqualsNoCase(name, defaultName);
@@ -67,7 +66,7 @@ void RefreshDir(Session& session) {
 }
 
 void NewProfile(Session& session) {
-    const char* name = session.settings.Read(keys::Mode) != "Dos" ? "Default.ski" : "Default.ini";
+    const char* name = DefaultProfileName(session.config().StoredMode());
     session.shared.CurrentProfilePath = session.ProgramFile(name);
     auto& list = session.editor.profileList;
     for (std::size_t i = 0; i < list.size(); ++i) {

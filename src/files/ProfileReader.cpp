@@ -176,12 +176,12 @@ bool LoadSettings(Session& session, const std::string& path) {
 
     // Follow the file's kind with the editor's mode.
     const std::string kind = FileKindOf(path);
-    if (session.settings.Read(keys::Mode) != "Dos" && kind == "INI") {
-        session.settings.Write(keys::Mode, "9X");
+    if (session.config().StoredMode() != Mode::Dos && kind == "INI") {
+        session.config().StoreMode(Mode::NineX);
         ModeLoad(session);
     }
-    if (session.settings.Read(keys::Mode) != "9X" && kind == "SKI") {
-        session.settings.Write(keys::Mode, "Dos");
+    if (session.config().StoredMode() != Mode::NineX && kind == "SKI") {
+        session.config().StoreMode(Mode::Dos);
         ModeLoad(session);
     }
     session.settings.Write(keys::LastLoad, session.shared.CurrentProfilePath);

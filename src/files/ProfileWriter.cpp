@@ -63,7 +63,7 @@ void AddPadSection(Lines& lines, const Profile& profile, Pad pad) {
 // Both writers: the gates, the "none" fill of the pads concerned, then the
 // whole file at once, so a failed write leaves the earlier file as it was.
 bool WriteProfile(Session& session, const std::string& path, bool enabledPadsOnly) {
-    if (session.settings.Read(keys::Validate) != "False" && !MaxValid(session)) return false;
+    if (!ValidUnlessSwitchedOff(session)) return false;
 
     if (FileKindOf(path) == "INI" && RemoveSpaces(session.profile.ProgName()).empty()) {
         session.prompts.Message("You need to enter a program to run.");

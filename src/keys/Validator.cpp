@@ -166,8 +166,8 @@ bool MaxValid(Session& session) {
     if (!CheckPad(session, Pad::Snes2, kSnesOrder)) return false;
     if (!CheckPad(session, Pad::Side, kSideOrder)) return false;
 
-    const std::string mode = session.settings.Read(keys::Mode);
-    if (mode == "Dos") {
+    const Mode mode = session.config().StoredMode();
+    if (mode == Mode::Dos) {
         if (!ProgramLocationExists(session, session.profile.ProgName())) {
             session.prompts.Message("You're program location is invalid");
             return false;
@@ -179,13 +179,17 @@ bool MaxValid(Session& session) {
             return false;
         }
     }
-    if (mode == "9X" && !LocationExists(session.settings.Read(keys::WindowsLocation))) {
+    if (mode == Mode::NineX && !LocationExists(session.settings.Read(keys::WindowsLocation))) {
         session.prompts.Message(
             "You Must enter a valid SNESKey9X.EXE Location\r\n"
             "      Please click Settings then Program Locations.");
         return false;
     }
     return true;
+}
+
+bool ValidUnlessSwitchedOff(Session& session) {
+    return !session.config().Yes(setting::Validate) || MaxValid(session);
 }
 
 void ValidateCommand(Session& session) {

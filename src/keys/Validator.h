@@ -22,4 +22,8 @@ bool MaxValid(Session& session);
 // The Validate command: MaxValid, then "You're settings are all valid!".
 void ValidateCommand(Session& session);
 
+// The gate of every save and run: unless the setting "Validate" is "False",
+// MaxValid, which shows the first fault. True when the command may go on.
+bool ValidUnlessSwitchedOff(Session& session);
+
 }  // namespace zandrel

@@ -18,6 +18,7 @@
 #include "editorlogic/ProgramLocations.h"
 #include "options/OptionsWidgets.h"
 #include "options/SkinPicker.h"
+#include "profile/PadTable.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -119,10 +120,10 @@ QWidget* OptionsDialog::BuildGeneralPage() {
     AddLabel(page, "lblPadType", "Startup Pad Type:", 350, 12, 150);
     auto* group = padTypeGroup_ = new QButtonGroup(page);
     const char* names[3] = {"optSNES1", "optSNES2", "optSW"};
-    const char* captions[3] = {"SNES Pad 1", "SNES Pad 2", "SideWinder"};
-    for (int i = 0; i < 3; ++i) {
-        padTypes_[i] =
-            Place(new QRadioButton(Q(captions[i]), page), names[i], 360, 34 + i * 22, 130, 22);
+    for (Pad pad : kPads) {
+        const int i = PadIndex(pad);
+        padTypes_[i] = Place(new QRadioButton(Q(RowOf(pad).longName), page), names[i], 360,
+                             34 + i * 22, 130, 22);
         group->addButton(padTypes_[i], i + 1);
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { model_.padType = id; });

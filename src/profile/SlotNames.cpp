@@ -1,30 +1,14 @@
 #include "profile/SlotNames.h"
 
+#include "profile/PadTable.h"
+
 namespace zandrel {
-namespace {
-
-constexpr std::array<std::string_view, 12> kSnesButtons = {
-    "A", "B", "X", "Y", "Select", "Start", "L", "R", "Up", "Down", "Left", "Right"};
-constexpr std::array<std::string_view, 14> kSideButtons = {
-    "A", "B", "C", "X", "Y", "Z", "M", "Start", "L", "R", "Up", "Down", "Left", "Right"};
-
-}  // namespace
-
 std::string_view PadSuffix(Pad pad) {
-    switch (pad) {
-        case Pad::Snes1:
-            return "";
-        case Pad::Snes2:
-            return "2";
-        case Pad::Side:
-            return "3";
-    }
-    return "";
+    return RowOf(pad).suffix;
 }
 
 std::span<const std::string_view> PadButtons(Pad pad) {
-    if (pad == Pad::Side) return kSideButtons;
-    return kSnesButtons;
+    return RowOf(pad).buttons;
 }
 
 std::string SlotNameOf(Pad pad, std::string_view name) {

@@ -142,7 +142,7 @@ void WriteAndStart(Session& session, CommandScope& scope) {
 void RunDos(Session& session) {
     CommandScope scope(session);
     try {
-        if (session.settings.Read(keys::Validate) != "False" && !MaxValid(session)) return;
+        if (!ValidUnlessSwitchedOff(session)) return;
         const std::string dosLocation = session.settings.Read(keys::DosLocation);
         if (!FileExists(dosLocation)) {
             session.prompts.Message(

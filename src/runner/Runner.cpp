@@ -6,7 +6,7 @@
 namespace zandrel {
 
 void RunOrOpen(Session& session) {
-    if (session.settings.Read(keys::Mode) == "Dos")
+    if (session.config().StoredMode() == Mode::Dos)
         RunDos(session);
     else
         OpenIn9X(session);

@@ -16,10 +16,6 @@
 namespace zandrel {
 namespace {
 
-bool IsTrue(Session& session, const char* key) {
-    return session.settings.Read(key) == "True";
-}
-
 // Hides a window by its placement; every read or write that fails says
 // "error" and the hiding goes on.
 void HideByPlacement(Session& session, WindowId window) {
@@ -34,12 +30,12 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
     auto& windows = session.windows;
 
     session.ui().ProcessEvents();
-    if (IsTrue(session, keys::Activate) || (flags.AutoActivate9X && flags.AutoRun))
+    if (session.config().Yes(setting::Activate) || (flags.AutoActivate9X && flags.AutoRun))
         windows.SendKeys("^e");
 
     session.ui().ProcessEvents();
-    const bool aboutAsked =
-        IsTrue(session, keys::ClickOpen) || (flags.AutoClickAbout9X && flags.AutoActivate9X);
+    const bool aboutAsked = session.config().Yes(setting::ClickOpen) ||
+                            (flags.AutoClickAbout9X && flags.AutoActivate9X);
     if (aboutAsked) {
         windows.SendKeys("%h");
         windows.SendKeys("a");
@@ -47,7 +43,7 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
 
     session.ui().ProcessEvents();
     const bool minimiseAsked =
-        IsTrue(session, keys::Minimize) || (flags.AutoMinimize9X && flags.AutoActivate9X);
+        session.config().Yes(setting::Minimize) || (flags.AutoMinimize9X && flags.AutoActivate9X);
     if (minimiseAsked) {
         windows.SendKeys("%f");
         windows.SendKeys("{left}");
@@ -55,7 +51,7 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
     }
 
     session.ui().ProcessEvents();
-    if (IsTrue(session, keys::Hide) || (flags.AutoHide9X && flags.AutoActivate9X)) {
+    if (session.config().Yes(setting::Hide) || (flags.AutoHide9X && flags.AutoActivate9X)) {
         // The keys are handled whenever SNESKey9X gets to them; a minimise
         // handled after the hiding would put the window back on the screen.
         if (minimiseAsked)
@@ -145,7 +141,7 @@ void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait&
     }
 
     session.ui().ProcessEvents();
-    if (IsTrue(session, keys::Grab) || (flags.AutoReturnFocus && flags.AutoActivate9X))
+    if (session.config().Yes(setting::Grab) || (flags.AutoReturnFocus && flags.AutoActivate9X))
         session.ui().FocusEditor();
 
     session.ui().ProcessEvents();
@@ -160,7 +156,7 @@ void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait&
 void OpenIn9X(Session& session, const WindowWait& wait) {
     CommandScope scope(session);
     try {
-        if (session.settings.Read(keys::Validate) != "False" && !MaxValid(session)) return;
+        if (!ValidUnlessSwitchedOff(session)) return;
         if (!FileExists(session.settings.Read(keys::WindowsLocation))) {
             session.prompts.Message(
                 "You Must enter a valid SNESKey9X.EXE Location\r\n"
@@ -186,8 +182,8 @@ void Close9X(Session& session) {
 
 void CloseOnExit(Session& session) {
     const auto& flags = session.shared.flags;
-    if (session.settings.Read(keys::CloseS) == "True" &&
-        !(flags.AutoCloseAfterRun && flags.AutoRun) && session.shared.SNESKey9XOpen)
+    if (session.config().Yes(setting::CloseS) && !(flags.AutoCloseAfterRun && flags.AutoRun) &&
+        session.shared.SNESKey9XOpen)
         session.windows.PostClose(session.shared.SNESKey9XWindow);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "profile/SlotNames.h"
+#include "session/PadSelector.h"
 
 namespace zandrel {
 
@@ -31,18 +32,9 @@ struct EditorState {
     // Which mode layout ModeLoad applied last: DOS (true) or 9X (false).
     bool dosLayout = true;
 
-    // Pad selectors: the button of what is shown is disabled.
-    bool cmdSNESEnabled = false;   // SNES kind
-    bool cmdSWEnabled = true;      // SideWinder
-    bool cmdSNES2Enabled = false;  // selects SNES pad 1
-    bool cmdSNES1Enabled = true;   // selects SNES pad 2
-    bool snesPadButtonsVisible = true;
-    // Exactly one enable box (with its label) is visible: the pad shown.
-    bool chkPad1Visible = true;
-    bool chkPad2Visible = false;
-    bool chkSWVisible = false;
-    bool snesHotSpotsVisible = true;
-    bool sideHotSpotsVisible = false;
+    // The pad shown and the SNES pad shown last: the pad buttons, the enable
+    // boxes and the hot spots follow from it.
+    PadSelector pads;
 
     // chkPad1, chkPad2, chkSWEnabled: ticked means the pad is enabled.
     std::array<bool, 3> padEnabled = {true, false, false};
@@ -72,12 +64,5 @@ struct EditorState {
     StatusBarState status;
     bool editorVisible = false;
 };
-
-// The pad whose enable box is visible.
-inline Pad ShownPad(const EditorState& editor) {
-    if (editor.chkPad1Visible) return Pad::Snes1;
-    if (editor.chkPad2Visible) return Pad::Snes2;
-    return Pad::Side;
-}
 
 }  // namespace zandrel

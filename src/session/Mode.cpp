@@ -23,23 +23,23 @@ void SwapQuickButtons(EditorState& editor, const CaptionSwap& swap) {
 
 }  // namespace
 
-std::string FlipMode(Session& session) {
+Mode FlipMode(Session& session) {
     EditorState& editor = session.editor;
-    if (session.settings.Read(keys::Mode) == "Dos") {
+    if (session.config().StoredMode() == Mode::Dos) {
         editor.dosLayout = false;
         SwapQuickButtons(editor,
                          {"9X Mode", "Dos Mode", "Change to SNESKey(sneskey for dos) Mode"});
         SwapQuickButtons(editor,
                          {"Run Program", "Open in SNESKey 9X", "Open the file in SNESKey9x"});
-        session.settings.Write(keys::Mode, "9X");
-        return "9X";
+        session.config().StoreMode(Mode::NineX);
+        return Mode::NineX;
     }
     editor.dosLayout = true;
     SwapQuickButtons(editor,
                      {"Dos Mode", "9X Mode", "Change to SNESKey9X(sneskey for windows) Mode"});
     SwapQuickButtons(editor, {"Open in SNESKey 9X", "Run Program", "Run the Program"});
-    session.settings.Write(keys::Mode, "Dos");
-    return "Dos";
+    session.config().StoreMode(Mode::Dos);
+    return Mode::Dos;
 }
 
 void ModeLoad(Session& session) {

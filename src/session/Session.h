@@ -5,6 +5,7 @@
 #include "platform/DosMachine.h"
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
+#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 #include "platform/WindowSystem.h"
@@ -43,6 +44,9 @@ class Session {
     Processes& processes;
     WindowSystem& windows;
     DosMachine& dos;
+
+    // The settings store read and written by the settings table's rules.
+    Settings config() const { return Settings(settings); }
 
     // The windows attach themselves once they exist.
     void AttachUi(UserInterface& ui) { ui_ = &ui; }

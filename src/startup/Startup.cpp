@@ -4,8 +4,9 @@
 #include "editorlogic/Editor.h"
 #include "files/ProfileList.h"
 #include "files/ProfileReader.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/Files.h"
+#include "profile/PadTable.h"
 #include "profile/Paths.h"
 #include "runner/Runner.h"
 #include "session/Session.h"
@@ -14,43 +15,9 @@
 namespace zandrel {
 namespace {
 
-void StoreWhenEmpty(SettingsStore& settings, const char* key, const std::string& value) {
-    if (settings.Read(key).empty()) settings.Write(key, value);
-}
-
-void StoreDefaults(Session& session) {
-    SettingsStore& settings = session.settings;
-    StoreWhenEmpty(settings, keys::QB[0], "Quick Save");
-    StoreWhenEmpty(settings, keys::QB[1],
-                   settings.Read(keys::Mode) != "Dos" ? "9X Mode" : "Dos Mode");
-    session.shared.SkipProfileLoad = false;
-    StoreWhenEmpty(settings, keys::QB[2], "Set Shifts");
-    StoreWhenEmpty(settings, keys::QB[3], "Validate");
-    LoadQuickButtonCaptions(session);
-
-    StoreWhenEmpty(settings, keys::Pad1Color, "SnesGrey.gif");
-    StoreWhenEmpty(settings, keys::Pad2Color, "SnesGrey.gif");
-    StoreWhenEmpty(settings, keys::SideColor, "SideGrey.gif");
-    StoreWhenEmpty(settings, keys::PadType, "1");
-    StoreWhenEmpty(settings, keys::DosLocation, "");
-    StoreWhenEmpty(settings, keys::WindowsLocation, "");
-    StoreWhenEmpty(settings, keys::LoadLast, "True");
-    StoreWhenEmpty(settings, keys::LastLoad,
-                   session.programFolder + kPathSeparator + "Default.ini");
-    StoreWhenEmpty(settings, keys::Abuse, "False");
-    StoreWhenEmpty(settings, keys::FirstRun, "True");
-    StoreWhenEmpty(settings, keys::SNES1Enabled, "True");
-    StoreWhenEmpty(settings, keys::SNES2Enabled, "False");
-    StoreWhenEmpty(settings, keys::SWEnabled, "False");
-    StoreWhenEmpty(settings, keys::Pad1FontColor, keys::kDefaultFontColor);
-    StoreWhenEmpty(settings, keys::Pad2FontColor, keys::kDefaultFontColor);
-    StoreWhenEmpty(settings, keys::SideFontColor, keys::kDefaultFontColor);
-}
-
 void ApplyPadEnableSettings(Session& session) {
-    const char* settingKeys[3] = {keys::SNES1Enabled, keys::SNES2Enabled, keys::SWEnabled};
     for (Pad pad : kPads) {
-        const bool ticked = session.settings.Read(settingKeys[PadIndex(pad)]) == "True";
+        const bool ticked = session.config().Yes(*RowOf(pad).enabled);
         // A box that changes runs its click handling, which writes the value back.
         if (session.editor.padEnabled[PadIndex(pad)] != ticked)
             ClickPadEnable(session, pad, ticked);
@@ -58,15 +25,18 @@ void ApplyPadEnableSettings(Session& session) {
 }
 
 void ShowStartPad(Session& session) {
-    const std::string padType = session.settings.Read(keys::PadType);
-    if (padType == "1") {
-        ClickSnesKind(session);
-        ClickSnesPad1(session);
-    } else if (padType == "2") {
-        ClickSnesKind(session);
-        ClickSnesPad2(session);
-    } else if (padType == "3") {
-        ClickSideWinder(session);
+    const std::string padType = session.config().Text(setting::PadType);
+    for (Pad pad : kPads) {
+        if (padType != RowOf(pad).padType) continue;
+        if (pad == Pad::Side) {
+            ClickSideWinder(session);
+        } else {
+            ClickSnesKind(session);
+            if (pad == Pad::Snes1)
+                ClickSnesPad1(session);
+            else
+                ClickSnesPad2(session);
+        }
     }
 }
 
@@ -109,24 +79,25 @@ bool ObeyCommandLine(Session& session) {
 }  // namespace
 
 void RunStartup(Session& session) {
-    SettingsStore& settings = session.settings;
+    Settings settings = session.config();
     session.shared.OptionsStartTab = 1;
-    StoreWhenEmpty(settings, keys::Mode, "Dos");
-    StoreDefaults(session);
+    settings.StoreStartupDefaults([&session](std::string_view name) {
+        return session.programFolder + kPathSeparator + std::string(name);
+    });
+    session.shared.SkipProfileLoad = false;
+    LoadQuickButtonCaptions(session);
     ApplyPadEnableSettings(session);
 
     // Store the other mode so that the flip lays the window out for the stored one.
-    settings.Write(keys::Mode, settings.Read(keys::Mode) == "Dos" ? "9X" : "Dos");
+    settings.StoreMode(settings.StoredMode() == Mode::Dos ? Mode::NineX : Mode::Dos);
     ModeLoad(session);
 
-    const bool loadLast = settings.Read(keys::LoadLast) == "True";
-    session.shared.CurrentProfilePath =
-        loadLast ? settings.Read(keys::LastLoad) : session.ProgramFile("Default.ini");
+    const bool loadLast = settings.Yes(setting::LoadLast);
     session.editor.profileFolder = session.programFolder;
     session.profile.changed = false;
-    if (!loadLast)
-        session.shared.CurrentProfilePath =
-            session.ProgramFile(settings.Read(keys::Mode) != "Dos" ? "Default.ski" : "Default.ini");
+    session.shared.CurrentProfilePath =
+        loadLast ? settings.Text(setting::LastLoad)
+                 : session.ProgramFile(DefaultProfileName(settings.StoredMode()));
     RefreshDir(session);
 
     session.ui().AddTrayIcon();
@@ -135,24 +106,24 @@ void RunStartup(Session& session) {
 
     const bool allFound = ObeyCommandLine(session);
     if (session.shared.flags.AutoRun && allFound) {
-        if (settings.Read(keys::Mode) != "9X")
+        if (settings.StoredMode() != Mode::NineX)
             RunDos(session);
         else
             OpenIn9X(session);
         if (session.shared.Exiting) return;
     }
 
-    const bool firstRun = settings.Read(keys::FirstRun) == "True";
+    const bool firstRun = settings.Yes(setting::FirstRun);
     bool lastRead = false;
-    if (!firstRun && settings.Read(keys::LoadLast) == "True") {
-        session.shared.CurrentProfilePath = settings.Read(keys::LastLoad);
+    if (!firstRun && settings.Yes(setting::LoadLast)) {
+        session.shared.CurrentProfilePath = settings.Text(setting::LastLoad);
         lastRead = LoadSettings(session, session.shared.CurrentProfilePath);
         RefreshDir(session);
     }
     // A last profile that is gone (or never was saved) gives a new one.
     if (!lastRead) NewProfile(session);
     if (firstRun) ProgramLocationsCommand(session);
-    settings.Write(keys::FirstRun, "False");
+    settings.WriteYes(setting::FirstRun, false);
 
     session.editor.editorVisible = true;
     session.ui().ShowEditor();

@@ -5,6 +5,7 @@ import functools
 import math
 import os
 import subprocess
+import sys
 import unittest
 
 CONVERT = "/usr/bin/convert"  # ImageMagick; /usr/local/bin/convert is another program
@@ -12,20 +13,12 @@ ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)
 SKINS = os.path.join(ASSETS, "Skins")
 WIDTH, HEIGHT = 510, 355
 
-# Hot spots of the editor window: x, y, width, height.
-SNES_SPOTS = {
-    "Up": (108, 161, 29, 26), "Down": (107, 210, 29, 26), "Left": (80, 183, 29, 29),
-    "Right": (134, 183, 30, 27), "Select": (196, 195, 37, 32), "Start": (245, 193, 39, 33),
-    "Y": (328, 180, 37, 34), "X": (373, 149, 36, 34), "A": (416, 181, 38, 33),
-    "B": (372, 211, 37, 35), "L": (78, 99, 98, 20), "R": (334, 99, 97, 18),
-}
-SIDE_SPOTS = {
-    "Up": (108, 129, 61, 25), "Down": (111, 172, 57, 33), "Left": (87, 137, 29, 63),
-    "Right": (164, 136, 27, 65), "Start": (249, 197, 33, 25), "M": (241, 235, 43, 30),
-    "X": (296, 155, 29, 25), "Y": (329, 134, 29, 25), "Z": (366, 114, 30, 29),
-    "A": (311, 195, 40, 34), "B": (351, 169, 40, 35), "C": (395, 147, 40, 38),
-    "L": (115, 65, 104, 32), "R": (289, 65, 110, 33),
-}
+# Hot spots of the editor window (x, y, width, height), from the file the program is built from.
+sys.path.insert(0, os.path.join(ASSETS, "src"))
+from hotspots import read_hot_spots  # noqa: E402
+
+SNES_SPOTS = read_hot_spots()["snes"]
+SIDE_SPOTS = read_hot_spots()["side"]
 
 # Points of plain pad body (top, middle and bottom of the shaded body) and of the
 # backdrop beside the pad, per pad kind.

@@ -8,17 +8,17 @@ namespace {
 
 TEST(AccessibleNames, PadSelectorsSayWhichPadAndWhetherItIsShown) {
     struct Case {
-        PadSelector selector;
+        PadSelectorButton selector;
         bool shown;
         const char* name;
     };
     const Case cases[] = {
-        {PadSelector::SnesKind, false, "SNES"},
-        {PadSelector::SnesKind, true, "SNES, shown"},
-        {PadSelector::SideWinder, false, "SideWinder"},
+        {PadSelectorButton::SnesKind, false, "SNES"},
+        {PadSelectorButton::SnesKind, true, "SNES, shown"},
+        {PadSelectorButton::SideWinder, false, "SideWinder"},
         // The crossed control names: the pad 1 selector is cmdSNES2.
-        {PadSelector::SnesPad1, true, "SNES Pad 1, shown"},
-        {PadSelector::SnesPad2, false, "SNES Pad 2"},
+        {PadSelectorButton::SnesPad1, true, "SNES Pad 1, shown"},
+        {PadSelectorButton::SnesPad2, false, "SNES Pad 2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PadSelectorAccessibleName(c.selector, c.shown), c.name) << c.name;

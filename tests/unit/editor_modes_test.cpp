@@ -4,6 +4,7 @@
 
 #include "doubles/TestSession.h"
 #include "editorlogic/Editor.h"
+#include "editorlogic/HotSpots.h"
 #include "platform/SettingsKeys.h"
 
 namespace zandrel {
@@ -82,24 +83,24 @@ TEST_F(EditorModes, ModeClickNamesTheDefaultFileWithoutReadingIt) {
 TEST_F(EditorModes, SnesKindReselectsThePadShownLast) {
     ClickSnesPad2(t.session);
     ClickSideWinder(t.session);
-    EXPECT_TRUE(editor().chkSWVisible);
-    EXPECT_FALSE(editor().chkPad2Visible);
-    EXPECT_FALSE(editor().snesPadButtonsVisible);
-    EXPECT_FALSE(editor().cmdSWEnabled);
-    EXPECT_TRUE(editor().sideHotSpotsVisible);
-    EXPECT_FALSE(editor().snesHotSpotsVisible);
+    EXPECT_TRUE(editor().pads.Shows(Pad::Side));
+    EXPECT_FALSE(editor().pads.Shows(Pad::Snes2));
+    EXPECT_FALSE(editor().pads.snesPadButtonsVisible());
+    EXPECT_FALSE(editor().pads.cmdSWEnabled());
+    EXPECT_TRUE(HotSpotVisible(editor(), SideHotSpots()[0]));
+    EXPECT_FALSE(HotSpotVisible(editor(), SnesHotSpots()[0]));
 
     ClickSnesKind(t.session);
-    EXPECT_TRUE(editor().chkPad2Visible);
-    EXPECT_FALSE(editor().chkPad1Visible);
-    EXPECT_FALSE(editor().chkSWVisible);
-    EXPECT_FALSE(editor().cmdSNES1Enabled);  // pad 2 selected
-    EXPECT_TRUE(editor().cmdSNES2Enabled);
-    EXPECT_FALSE(editor().cmdSNESEnabled);
-    EXPECT_TRUE(editor().cmdSWEnabled);
-    EXPECT_TRUE(editor().snesHotSpotsVisible);
-    EXPECT_FALSE(editor().sideHotSpotsVisible);
-    EXPECT_EQ(ShownPad(editor()), Pad::Snes2);
+    EXPECT_TRUE(editor().pads.Shows(Pad::Snes2));
+    EXPECT_FALSE(editor().pads.Shows(Pad::Snes1));
+    EXPECT_FALSE(editor().pads.Shows(Pad::Side));
+    EXPECT_FALSE(editor().pads.cmdSNES1Enabled());  // pad 2 selected
+    EXPECT_TRUE(editor().pads.cmdSNES2Enabled());
+    EXPECT_FALSE(editor().pads.cmdSNESEnabled());
+    EXPECT_TRUE(editor().pads.cmdSWEnabled());
+    EXPECT_TRUE(HotSpotVisible(editor(), SnesHotSpots()[0]));
+    EXPECT_FALSE(HotSpotVisible(editor(), SideHotSpots()[0]));
+    EXPECT_EQ(editor().pads.ShownPad(), Pad::Snes2);
 }
 
 TEST_F(EditorModes, PadSelectionChangesNoSettingAndMarksNothing) {

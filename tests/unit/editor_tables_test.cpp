@@ -161,11 +161,11 @@ TEST(QuickButtons, HoverSetsTheTooltipOfTheCaptionAndShowsIt) {
 
 TEST(QuickButtons, SetShiftsFollowsThePadShown) {
     test::TestSession t;
-    EXPECT_EQ(ShiftsPadShown(t.session.editor), Pad::Snes1);
+    EXPECT_EQ(t.session.editor.pads.ShownPad(), Pad::Snes1);
     ClickSnesPad2(t.session);
-    EXPECT_EQ(ShiftsPadShown(t.session.editor), Pad::Snes2);
+    EXPECT_EQ(t.session.editor.pads.ShownPad(), Pad::Snes2);
     ClickSideWinder(t.session);
-    EXPECT_EQ(ShiftsPadShown(t.session.editor), Pad::Side);
+    EXPECT_EQ(t.session.editor.pads.ShownPad(), Pad::Side);
 }
 
 TEST(Toolbar, SixteenPositionsWithFiveSeparators) {

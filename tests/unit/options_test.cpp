@@ -275,8 +275,7 @@ TEST_F(OptionsTest, ATypedSkinIsUsedAsTypedRelativeToTheSkinsFolder) {
     std::filesystem::create_directories(t.folder.File("Skins/sub"));
     t.folder.Write("Skins/sub/Odd Name.GIF", "GIF89a");
     StoreStartupDefaults();
-    t.session.editor.chkPad1Visible = false;
-    t.session.editor.chkPad2Visible = true;
+    t.session.editor.pads.Show(Pad::Snes2);
     OptionsModel model = OpenOptions(t.session);
     model.skins[1] = "sub/Odd Name.GIF";
     model.fontColors[1] = 0xFF0000;

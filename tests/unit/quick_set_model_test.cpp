@@ -72,7 +72,7 @@ TEST_F(QuickSetTest, TwelveKeysFillTheSnesPageThenTabOnOkayShowsTheNextPad) {
 
     Press(kTab);  // on the Okay button
     EXPECT_EQ(model.focus(), kRowUp);
-    EXPECT_FALSE(model.cmdSNES1Enabled());  // pad 2 shown
+    EXPECT_FALSE(model.pads().cmdSNES1Enabled());  // pad 2 shown
     EXPECT_EQ(Texts(), std::vector<std::string>(kQuickSetRows, ""));
 
     model.Okay();
@@ -198,7 +198,7 @@ TEST_F(QuickSetTest, OkayAfterOnlyLookingOpenedOnPad2) {
     ClickSnesPad2(session);
     profile.changed = false;
     Open();
-    EXPECT_FALSE(model.cmdSNES1Enabled());
+    EXPECT_FALSE(model.pads().cmdSNES1Enabled());
     EXPECT_EQ(model.fields()[kRowA].text, "e");
     model.Okay();
 
@@ -280,8 +280,8 @@ TEST_F(QuickSetTest, TabModeIsReadAsTrueOnlyAndStoredByOkay) {
 
 TEST_F(QuickSetTest, OkayTabCyclesThePagesAndRowsFollow) {
     Open();
-    EXPECT_FALSE(model.cmdSNESEnabled());
-    EXPECT_FALSE(model.cmdSNES2Enabled());
+    EXPECT_FALSE(model.pads().cmdSNESEnabled());
+    EXPECT_FALSE(model.pads().cmdSNES2Enabled());
     struct Step {
         bool side;
         bool pad2;
@@ -290,11 +290,11 @@ TEST_F(QuickSetTest, OkayTabCyclesThePagesAndRowsFollow) {
         model.SetFocus(kFocusOkay);
         EXPECT_TRUE(model.OkayKeyDown(kTab));
         EXPECT_EQ(model.focus(), kRowUp);
-        EXPECT_EQ(!model.cmdSWEnabled(), step.side);
-        EXPECT_EQ(model.cmdSNESEnabled(), step.side);
-        EXPECT_EQ(model.snesPadButtonsVisible(), !step.side);
+        EXPECT_EQ(!model.pads().cmdSWEnabled(), step.side);
+        EXPECT_EQ(model.pads().cmdSNESEnabled(), step.side);
+        EXPECT_EQ(model.pads().snesPadButtonsVisible(), !step.side);
         if (!step.side) {
-            EXPECT_EQ(!model.cmdSNES1Enabled(), step.pad2);
+            EXPECT_EQ(!model.pads().cmdSNES1Enabled(), step.pad2);
         }
         EXPECT_EQ(model.RowEnabled(kRowSelect), !step.side);
         for (int row : {kRowM, kRowZ, kRowC}) EXPECT_EQ(model.RowEnabled(row), step.side);
@@ -310,13 +310,13 @@ TEST_F(QuickSetTest, PagesKeepTheirEditsWhenSwitching) {
     model.SetFocus(kRowM);
     Type("m");
     model.ClickSnesKind();  // back to pad 1, the SNES pad shown last
-    EXPECT_FALSE(model.cmdSNES2Enabled());
+    EXPECT_FALSE(model.pads().cmdSNES2Enabled());
     EXPECT_EQ(model.fields()[kRowUp].text, "a");
     EXPECT_EQ(model.fields()[kRowM].text, "");
     model.ClickSnesPad2();
     model.ClickSideWinder();
     model.ClickSnesKind();  // back to pad 2 this time
-    EXPECT_FALSE(model.cmdSNES1Enabled());
+    EXPECT_FALSE(model.pads().cmdSNES1Enabled());
     EXPECT_EQ(model.Copy(Pad::Side, "M"), "m");
     EXPECT_EQ(model.Copy(Pad::Snes1, "Up"), "a");
 }

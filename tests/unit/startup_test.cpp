@@ -145,7 +145,7 @@ TEST_F(StartupTest, ModeAndStartPadFromTheSettings) {
         RunStartup(s.session);
         EXPECT_EQ(s.settings.values["Mode"], c.storedMode) << c.mode;
         EXPECT_EQ(s.session.editor.dosLayout, std::string(c.storedMode) == "Dos");
-        EXPECT_EQ(ShownPad(s.session.editor), c.shown) << c.padType;
+        EXPECT_EQ(s.session.editor.pads.ShownPad(), c.shown) << c.padType;
     }
 }
 

@@ -68,11 +68,15 @@ TEST(TrayMenuTest, TheIconReactsToDoubleClicksAndTheRightButtonOnly) {
 }
 
 TEST(TrayMenuTest, OnlyMin2TrayTrueHidesAMinimisedFrameAndOnlyWithATray) {
-    EXPECT_TRUE(HideWhenMinimized("True", true));
-    for (const char* other : {"true", "TRUE", "False", "", "1", " True"})
-        EXPECT_FALSE(HideWhenMinimized(other, true)) << other;
+    TestSession t;
+    t.settings.values["Min2Tray"] = "True";
+    EXPECT_TRUE(HideWhenMinimized(t.session, true));
     // Nothing could bring it back: it stays on the task bar.
-    EXPECT_FALSE(HideWhenMinimized("True", false));
+    EXPECT_FALSE(HideWhenMinimized(t.session, false));
+    for (const char* other : {"true", "TRUE", "False", "", "1", " True"}) {
+        t.settings.values["Min2Tray"] = other;
+        EXPECT_FALSE(HideWhenMinimized(t.session, true)) << other;
+    }
 }
 
 // A program folder with two profiles and both stand-in programs.

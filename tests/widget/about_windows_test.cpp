@@ -12,7 +12,7 @@
 #include "about/AboutWindows.h"
 #include "about/AbuseWindow.h"
 #include "doubles/TestSession.h"
-#include "options/OptionsWindows.h"
+#include "editor/FrameWindow.h"
 
 namespace zandrel {
 namespace {
@@ -130,7 +130,8 @@ TEST(AbuseWindowTest, UnlockOpensOptionsOnTheCallersTab) {
         });
         beg->click();
     });
-    ShowAbuseWindow(t.session, nullptr);
+    FrameWindow frame(t.session);
+    frame.ShowAbuseWindow();
     EXPECT_EQ(options, "frmOptions|framLocations");
     EXPECT_EQ(t.settings.values["Abuse"], "False");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

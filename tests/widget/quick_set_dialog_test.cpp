@@ -225,6 +225,30 @@ TEST_F(QuickSetDialogTest, HeldKeysAndKeysPressedBeforeOpeningCaptureNothing) {
     EXPECT_EQ(FocusName(), "txtDown");
 }
 
+// Qt does not flag every X11 repeat pair: a release and a press of one key
+// with one timestamp are the key still held, as in the other capture dialogs.
+TEST_F(QuickSetDialogTest, RepeatPairsQtMissedCountOnce) {
+    Open();
+    constexpr quint32 kXKeycodeOfW = 25;
+    QWidget* up = Child("txtUp");
+    auto send = [&](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_W, Qt::NoModifier, kXKeycodeOfW, 'w', 0, "w");
+        event.setTimestamp(time);
+        QApplication::sendEvent(up, &event);
+    };
+    send(QEvent::KeyPress, 100);
+    for (quint64 time : {600, 640}) {
+        send(QEvent::KeyRelease, time);
+        send(QEvent::KeyPress, time);
+    }
+    EXPECT_EQ(Text("txtUp"), "");
+    send(QEvent::KeyRelease, 900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text("txtUp") == "w"; }, 2000))
+        << "the release was not taken";
+    EXPECT_EQ(FocusName(), "txtDown");
+    EXPECT_EQ(Text("txtDown"), "");
+}
+
 TEST_F(QuickSetDialogTest, ClearAndClearAll) {
     for (Pad pad : kPads)
         for (std::string_view button : PadButtons(pad)) session.profile.SetButton(pad, button, "k");

@@ -1,0 +1,36 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "platform/Settings.h"
+#include "profile/SlotNames.h"
+
+namespace zandrel {
+
+// Everything that differs between the three pads, one row each.
+struct PadRow {
+    Pad pad;
+    std::string_view suffix;  // of its SlotNames: "", "2", "3"
+    // The buttons in file order, and those that may be shift keys (upper case).
+    std::span<const std::string_view> buttons;
+    std::span<const std::string_view> shiftKeys;
+    const char* padType;  // the setting "PadType" that shows it first: "1", "2", "3"
+
+    // Its settings: the enable box, the skin and the label colour.
+    const Setting* enabled;
+    const Setting* skin;
+    const Setting* fontColor;
+    const char* defaultSkin;  // in the Skins folder: the picture when the skin cannot be shown
+
+    const char* statusName;  // panel 4 of the status bar: "SNES 1"
+    const char* longName;    // "SNES Pad 1": Options' start pads, screen readers (PadLongName)
+    const char* enableBox;   // the enable box, its label and the label's caption
+    const char* enableLabel;
+    const char* enableCaption;
+    const char* shiftsCaption;   // the shift-keys dialog: "Pad 1 Shift Keys"
+    const char* shiftsFormName;  // "frmShifts"
+};
+
+const PadRow& RowOf(Pad pad);
+
+}  // namespace zandrel
