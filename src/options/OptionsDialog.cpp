@@ -238,12 +238,15 @@ QWidget* OptionsDialog::BuildLocationsPage() {
         BrowseDosDriveC(session_, model_);
         Render();
     });
-    auto* drives = AddLabel(page, "lblDosDrives",
-                            "In DOSBox, D: is Zandrel's own folder, and SNESKey's folder is E: "
-                            "when it is not inside C:.",
-                            100, y + 30, 408);
+    // Two lines under the box, from their top: a centred label of one line's
+    // height would clip both.
+    auto* drives = Place(new QLabel(QStringLiteral("In DOSBox, D: is Zandrel's own folder, and "
+                                                   "SNESKey's folder is E: when it is not "
+                                                   "inside C:."),
+                                    page),
+                         "lblDosDrives", 100, y + 30, 408, 36);
     drives->setWordWrap(true);
-    drives->setFixedHeight(36);
+    drives->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return page;
 }
 
