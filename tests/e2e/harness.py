@@ -144,10 +144,18 @@ class Desktop:
             # before that could stay unmapped for good.
             ready = os.path.join(self.runtime, "openbox-ready")
             self.wm_log = open(os.path.join(self.runtime, "openbox.log"), "w")
-            self.processes.append(subprocess.Popen(
+            openbox = subprocess.Popen(
                 ["openbox", "--sm-disable", "--startup", f"touch {ready}"], env=self.env,
-                stdout=self.wm_log, stderr=self.wm_log))
-            wait_until(lambda: os.path.exists(ready), "openbox to manage windows")
+                stdout=self.wm_log, stderr=self.wm_log)
+            self.processes.append(openbox)
+            try:
+                wait_until(lambda: os.path.exists(ready) or openbox.poll() is not None,
+                           "openbox to manage windows")
+            except AssertionError as timeout:
+                raise AssertionError(f"{timeout}; openbox said: {self._wm_said()}") from None
+            if not os.path.exists(ready):
+                raise AssertionError(f"openbox ended with status {openbox.returncode} before it "
+                                     f"managed windows; it said: {self._wm_said()}")
         if self.tray:
             self._spawn(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request",
                          "--height", "32", "--SetDockType", "true", "--transparent", "false",
@@ -156,6 +164,11 @@ class Desktop:
             wait_until(lambda: x11.selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"),
                        "the notification area (trayer) to take the tray selection")
         return self
+
+    def _wm_said(self):
+        self.wm_log.flush()
+        with open(self.wm_log.name) as log:
+            return log.read().strip() or "nothing"
 
     def stop(self):
         for process in reversed(self.processes):
