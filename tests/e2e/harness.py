@@ -112,10 +112,12 @@ class Desktop:
 
     def start(self):
         # Xvfb picks a free display itself and tells which (-displayfd): two tests starting
-        # at once can never end up on one server.
+        # at once can never end up on one server. Without -noreset it resets whenever its
+        # last client leaves (the xdpyinfo below), and a program connecting meanwhile, such
+        # as openbox, fails to open the display.
         read_end, write_end = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp"], pass_fds=(write_end,))
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as announced:
             number = announced.readline().strip()
