@@ -8,6 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
+import x11
 from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_for
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
@@ -78,8 +79,18 @@ class WineTest(unittest.TestCase):
 
     def wait_records(self, event, count, what):
         found = wait_for(lambda: len(self.records(event)) >= count and self.records(event), 30)
-        self.assertTrue(found, f"waited 30 s for {what}; the stand-in recorded {self.records()}")
+        if not found:
+            self.fail(f"waited 30 s for {what}; the stand-in recorded {self.records()}; "
+                      f"{self.what_the_desktop_shows()}")
         return found
+
+    def what_the_desktop_shows(self):
+        """Where the keys would go and what Zandrel said, for a failure's message."""
+        shown = {w: desktop.xdotool("getwindowname", w).stdout.strip()
+                 for w in desktop.windows_named(".")}
+        return (f"windows {shown}, input focus {x11.input_focus(desktop.display)}, "
+                f"active {x11.active_window(desktop.display)}, "
+                f"Zandrel's messages {desktop.atspi('Zandrel', 'alerts')}")
 
     def check_started_with_the_profile(self, zandrel):
         default_ski = os.path.join(zandrel.program_dir, "Default.ski")
@@ -131,6 +142,9 @@ class WineTest(unittest.TestCase):
         desktop.xdotool("key", "--clearmodifiers", "alt+F4")
         self.assertTrue(wait_for(lambda: not zandrel.running(), 15), "Zandrel did not exit")
         self.wait_records("close", 1, "SNESKey9X to be asked to close on exit")
+        # A window still closing would be the one the next test's Zandrel finds by its title.
+        self.assertTrue(wait_for(lambda: not desktop.windows_named("^SNESKey9X - "), 30),
+                        "SNESKey9X's window is still shown after it was asked to close")
 
     def test_a_program_wine_cannot_run_is_reported_with_what_wine_said(self):
         zandrel = self.prepare(program_bytes=b"not a Windows program\r\n", Activate="True")
@@ -144,8 +158,9 @@ class WineTest(unittest.TestCase):
         message = texts[0].replace("\r\n", "\n")
         self.assertTrue(message.startswith("There was an error Running SNESKey9X!\n"
                                            "It ended before it showed its window. "
-                                           "The last lines it printed:\n"
-                                           "Application could not be started"), message)
+                                           "The last lines it printed:\n"), message)
+        # Wine may print more before its reason (a crash report of its own on a busy machine).
+        self.assertIn("\nApplication could not be started", message)
         self.assertTrue(message.endswith(f"All of its output is in {wine_log}."), message)
         # /C waits: the message is read before anything closes.
         self.assertTrue(zandrel.running())
