@@ -17,6 +17,7 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Desktop.wait_focus(window, what)      waits for the focus without asking for it: a dialog the
                                         program opens must get the keys by itself.
   Desktop.type(window, what, *args)     focus() then the xdotool arguments ("key", "a", ...).
+  Desktop.hold(window, what, key)       holds the key until the server has repeated it once.
   Desktop.popups()                      the program's pop-up menus that are shown.
   Desktop.click(x, y, button, count)    clicks on the root window; count=2 sends a double click as
                                         one request batch, which a busy machine cannot split into
@@ -42,6 +43,7 @@ import configparser
 import faulthandler
 import json
 import os
+import selectors
 import shutil
 import signal
 import subprocess
@@ -249,6 +251,33 @@ class Desktop:
         result = self.xdotool(*args)
         if result.returncode != 0:
             raise AssertionError(f"xdotool {' '.join(map(str, args))}: {result.stderr}")
+
+    def hold(self, window, what, key, timeout=TIMEOUT):
+        """Holds a key down on the focused window until the server has repeated it at least
+        once (seen by xev listening on the window), then lets it go."""
+        self.focus(window, what)
+        listener = subprocess.Popen(["xev", "-id", str(window), "-event", "keyboard"],
+                                    env=self.env, stdout=subprocess.PIPE, text=True)
+        try:
+            self.xdotool("keydown", key)
+            presses = 0
+            deadline = time.monotonic() + timeout
+            with selectors.DefaultSelector() as ready:
+                ready.register(listener.stdout, selectors.EVENT_READ)
+                # The first press may come before xev listens; two seen means one repeat.
+                while presses < 2:
+                    left = deadline - time.monotonic()
+                    if left <= 0 or not ready.select(left):
+                        raise AssertionError(f"timed out after {timeout:g} s waiting for the "
+                                             f"server to repeat the held {key} in {what}")
+                    line = listener.stdout.readline()
+                    if not line:
+                        raise AssertionError(f"xev ended while {key} was held in {what}")
+                    presses += line.startswith("KeyPress")
+        finally:
+            self.xdotool("keyup", key)
+            listener.kill()
+            listener.wait()
 
     def click(self, x, y, button=1, count=1):
         x11.click(self.display, int(x), int(y), button, count)

@@ -4,7 +4,6 @@ and a Quick Save puts it into the profile file."""
 import json
 import os
 import re
-import time
 import unittest
 
 from harness import AFTER_FIRST_START, HERE, Desktop, Zandrel, wait_until
@@ -93,11 +92,8 @@ class SelectKeyTest(unittest.TestCase):
         desktop.type(select_key, "Select Key", "key", "Tab")  # taken on its key-down; the focus stays
         desktop.type(select_key, "Select Key", "key", "F1")   # has no name: nothing
         desktop.type(select_key, "Select Key", "key", "47")   # the ;: key
-        # Held: the server repeats it as press/release pairs, which count once. The hold is
-        # the input itself, long enough for the repeat to start.
-        desktop.type(select_key, "Select Key", "keydown", "x")
-        time.sleep(1.2)
-        desktop.type(select_key, "Select Key", "keyup", "x")
+        # Held: the server repeats it as press/release pairs, which count once.
+        desktop.hold(select_key, "Select Key", "x")
 
         desktop.click_accessible("Add Repeat", "push button")
         press_key = desktop.wait_window("^Press Key$", "Add Repeat to open Press Key")
