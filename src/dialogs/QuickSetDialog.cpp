@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <tuple>
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
 #include "dialogs/HeldKeys.h"
 #include "dialogs/PadButton.h"
+#include "dialogs/PadSelectorView.h"
 #include "editorlogic/AccessibleNames.h"
 #include "keys/KeyNames.h"
 #include "platform/linux/QtKeyCodes.h"
@@ -154,19 +154,7 @@ void QuickSetDialog::Do(Step step) {
 
 void QuickSetDialog::Render() {
     // The disabled selector is the one of the page shown.
-    const PadSelector& pads = model_.pads();
-    const std::tuple<PadButton*, PadSelectorButton, bool> selectors[] = {
-        {cmdSNES_, PadSelectorButton::SnesKind, pads.cmdSNESEnabled()},
-        {cmdSW_, PadSelectorButton::SideWinder, pads.cmdSWEnabled()},
-        {cmdSNES2_, PadSelectorButton::SnesPad1, pads.cmdSNES2Enabled()},
-        {cmdSNES1_, PadSelectorButton::SnesPad2, pads.cmdSNES1Enabled()}};
-    for (auto [button, selector, enabled] : selectors) {
-        button->setEnabled(enabled);
-        const QString name = QString::fromStdString(PadSelectorAccessibleName(selector, !enabled));
-        if (button->accessibleName() != name) button->setAccessibleName(name);
-    }
-    cmdSNES2_->setVisible(pads.snesPadButtonsVisible());
-    cmdSNES1_->setVisible(pads.snesPadButtonsVisible());
+    ShowPadSelector(model_.pads(), {cmdSNES_, cmdSW_, cmdSNES2_, cmdSNES1_});
     chkTabMode_->setChecked(model_.tabMode());
 
     for (int row = 0; row < kQuickSetRows; ++row) {

@@ -9,8 +9,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <tuple>
+#include <utility>
 
+#include "dialogs/PadSelectorView.h"
 #include "editor/Controls.h"
 #include "editor/FrameWindow.h"
 #include "editorlogic/AccessibleNames.h"
@@ -456,18 +457,7 @@ void EditorWindow::Render() {
 
     // The disabled selector is the one of what is shown.
     const PadSelector& pads = editor.pads;
-    const std::tuple<PictureButton*, PadSelectorButton, bool> selectors[] = {
-        {cmdSNES_, PadSelectorButton::SnesKind, pads.cmdSNESEnabled()},
-        {cmdSW_, PadSelectorButton::SideWinder, pads.cmdSWEnabled()},
-        {cmdSNES2_, PadSelectorButton::SnesPad1, pads.cmdSNES2Enabled()},
-        {cmdSNES1_, PadSelectorButton::SnesPad2, pads.cmdSNES1Enabled()}};
-    for (auto [button, selector, enabled] : selectors) {
-        button->setEnabled(enabled);
-        SetAccessibleText(button, Q(PadSelectorAccessibleName(selector, !enabled)),
-                          button->toolTip());
-    }
-    SetVisible(cmdSNES2_, pads.snesPadButtonsVisible());
-    SetVisible(cmdSNES1_, pads.snesPadButtonsVisible());
+    ShowPadSelector(pads, {cmdSNES_, cmdSW_, cmdSNES2_, cmdSNES1_});
 
     // Only the enable box of the pad shown is visible, with its label.
     for (Pad pad : kPads) {
