@@ -5,6 +5,8 @@ settings and program folder.
 Every step waits for the state it needs, never for the clock: a loaded machine may take seconds
 for what takes milliseconds when it is idle. The helpers, for tests of any branch:
 
+  standin_records(path, event)          what a stand-in program logged (JSON lines), optionally
+                                        only the records of one event.
   wait_until(condition, what, timeout)  polls condition() until it gives a true value and returns
                                         it; fails the test with "timed out after N s waiting for
                                         <what>" otherwise. wait_for() is the same without failing.
@@ -82,6 +84,16 @@ def wait_for(condition, timeout=TIMEOUT, interval=0.05):
         if time.monotonic() > deadline:
             return value
         time.sleep(interval)
+
+
+def standin_records(path, event=None):
+    """The records a stand-in program wrote to its log (one JSON object a line), all of them or
+    those of one event; none while the log does not exist yet."""
+    if not os.path.exists(path):
+        return []
+    with open(path) as log:
+        found = [json.loads(line) for line in log if line.strip()]
+    return [r for r in found if event is None or r["event"] == event]
 
 
 def wait_until(condition, what, timeout=TIMEOUT, interval=0.05):

@@ -4,7 +4,6 @@ as a normal user and runs a profile from the read-only installation, and it remo
 Installing a package changes the machine, so this test runs only as root and only when asked:
 ZANDREL_PACKAGE_TEST=1 (the test command sets it on CI machines, which are thrown away)."""
 import glob
-import json
 import os
 import pwd
 import shutil
@@ -12,17 +11,10 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import STANDINS, Desktop, wait_for
+from harness import STANDINS, Desktop, standin_records, wait_for
 
 BUILD = os.environ.get("ZANDREL_BUILD_DIR", os.path.join(os.path.dirname(__file__), "../../build"))
 USER = "zandrel-test"
-
-
-def read_log(path):
-    if not os.path.exists(path):
-        return []
-    with open(path) as log:
-        return [json.loads(line) for line in log if line.strip()]
 
 
 def run(args, **kwargs):
@@ -97,7 +89,7 @@ class PackageTest(unittest.TestCase):
         started = subprocess.run(["runuser", "-u", USER, "--", "env", *[f"{k}={v}" for k, v in env.items()],
                                   "zandrel", "/R", "/C", profile], capture_output=True, text=True, timeout=60)
         self.assertEqual(started.returncode, 0, started.stderr)
-        records = wait_for(lambda: read_log(log), 15)
+        records = wait_for(lambda: standin_records(log), 15)
         self.assertTrue(records, "SNESKey was not started")
         program_folder = os.path.join(data, "Zandrel")
         self.assertEqual(records[0]["args"][0], os.path.join(program_folder, "Default.ini"))

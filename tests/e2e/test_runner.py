@@ -1,11 +1,10 @@
 """Running the companion programs with the real binary: the DOS run and the SNESKey9X open,
 against stand-ins that record how they were started and which keys they received."""
-import json
 import os
 import shutil
 import unittest
 
-from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_until
+from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, standin_records, wait_until
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False")
 
@@ -44,11 +43,7 @@ class RunnerTest(unittest.TestCase):
         return zandrel.start({"ZANDREL_STANDIN_LOG": self.log})
 
     def records(self, event=None):
-        if not os.path.exists(self.log):
-            return []
-        with open(self.log) as log:
-            found = [json.loads(line) for line in log if line.strip()]
-        return [r for r in found if event is None or r["event"] == event]
+        return standin_records(self.log, event)
 
     def write_profile(self, zandrel, name, text):
         path = os.path.join(zandrel.home, name)

@@ -1,12 +1,11 @@
 """The notification-area icon of the real binary: hiding the frame to it and bringing it back,
 its menu and profile entries, and a desktop without a notification area."""
-import json
 import os
 import re
 import shutil
 import unittest
 
-from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_until
+from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, standin_records, wait_until
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Min2Tray="True", Mode="Dos")
 
@@ -168,11 +167,7 @@ class TrayTest(unittest.TestCase):
         self.started(screen)
 
         def starts():
-            if not os.path.exists(log):
-                return []
-            with open(log) as lines:
-                return [r for r in map(json.loads, filter(str.strip, lines))
-                        if r["event"] == "start"]
+            return standin_records(log, "start")
 
         def default_ini():
             with open(os.path.join(zandrel.program_dir, "Default.ini"), "rb") as ini:

@@ -1,7 +1,6 @@
 """Opening in SNESKey9X through real Wine: a Win32 stand-in built from source gets the profile,
 opens it through Wine's Z: drive, receives the keys the options ask for and closes on request;
 and a failure inside Wine, or no Wine at all, is reported with its reason."""
-import json
 import os
 import shutil
 import subprocess
@@ -9,7 +8,8 @@ import tempfile
 import unittest
 
 import x11
-from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, wait_for
+from harness import (AFTER_FIRST_START, STANDINS, Desktop, Zandrel, standin_records,
+                     wait_for)
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
 WIN32_STANDIN = os.path.join(STANDINS, "win32", "SNESKEY9X.EXE")
@@ -71,11 +71,7 @@ class WineTest(unittest.TestCase):
         return zandrel.start(env)
 
     def records(self, event=None):
-        if not os.path.exists(self.log):
-            return []
-        with open(self.log) as log:
-            found = [json.loads(line) for line in log if line.strip()]
-        return [r for r in found if event is None or r["event"] == event]
+        return standin_records(self.log, event)
 
     def wait_records(self, event, count, what):
         found = wait_for(lambda: len(self.records(event)) >= count and self.records(event), 30)
