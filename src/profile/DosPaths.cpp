@@ -145,6 +145,15 @@ std::string MountedDrives(const std::vector<DosDrive>& drives) {
 
 }  // namespace
 
+std::string DosBatchLiteral(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '%') out += '%';
+    }
+    return out;
+}
+
 bool IsDosPath(std::string_view path) {
     return path.size() >= 3 &&
            ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&

@@ -15,6 +15,10 @@ namespace zandrel {
 
 bool IsDosPath(std::string_view path);
 
+// Text as a line of a DOS batch file must hold it: a batch line reads "%" as
+// the start of a variable, and "%%" is a plain "%".
+std::string DosBatchLiteral(std::string_view text);
+
 // What DOS makes of a typed name: upper case, the name cut to 8 characters
 // and the extension to 3. Nothing for a name DOS cannot look up (a second
 // dot, an empty name).

@@ -18,15 +18,6 @@ namespace {
 // DOS hands a program at most 126 characters after its name.
 constexpr std::size_t kMaxCommandTail = 126;
 
-std::string DoublePercent(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
-    }
-    return out;
-}
-
 std::string DosPathOrThrow(const std::string& linuxPath, const std::vector<DosDrive>& drives) {
     const DosPathResult dos = DosPathOf(linuxPath, drives);
     if (!dos.ok()) throw CommandError(dos.error);
@@ -64,7 +55,7 @@ std::string DosSnesKeyCommandLine(const std::vector<DosDrive>& drives,
         throw CommandError("The command line \"" + program + tail +
                            "\" is longer than DOS allows (" + std::to_string(kMaxCommandTail) +
                            " characters after the program); shorten the extra commands.");
-    return DoublePercent(program + tail);
+    return DosBatchLiteral(program + tail);
 }
 
 DosPlace DosPlaceOf(const std::vector<DosDrive>& drives, const std::string& programName) {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "profile/DosPaths.h"
+
 namespace zandrel {
 namespace {
 
@@ -24,17 +26,6 @@ bool HasControlCharacter(const std::string& text) {
     return false;
 }
 
-// A line of DOSBox's start-up batch file reads "%" as the start of a
-// variable; "%%" is a plain "%".
-std::string BatchLiteral(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
-    }
-    return out;
-}
-
 // MOUNT takes the Linux folder in double quotes, which cannot hold a quote.
 std::string MountCommand(const DosDrive& drive, std::string& error) {
     if (drive.folder.find('"') != std::string::npos || HasControlCharacter(drive.folder)) {
@@ -43,7 +34,7 @@ std::string MountCommand(const DosDrive& drive, std::string& error) {
                 "double quote or a control character. Choose or rename another folder.";
         return "";
     }
-    return std::string("MOUNT ") + drive.letter + " \"" + BatchLiteral(drive.folder) + "\"";
+    return std::string("MOUNT ") + drive.letter + " \"" + DosBatchLiteral(drive.folder) + "\"";
 }
 
 std::string ReadLog(const std::string& path) {
