@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "mapper/KeySink.h"
+#include "profile/Profile.h"
+
+namespace zandrel {
+
+// The mapping engine: turns pad button changes into key events by a profile.
+// It has no clock and no thread of its own: the caller hands it the time of
+// each event, asks when it next needs to run (a repeating key's next pulse)
+// and calls Tick then. Nothing here waits.
+//
+// A pad button is its index in PadButtons(pad); the d-pad's directions are
+// the buttons "Up", "Down", "Left" and "Right".
+class Engine {
+  public:
+    using Clock = std::chrono::steady_clock;
+    using TimePoint = Clock::time_point;
+
+    // `enabled`: the pads that are mapped (indexed by PadIndex); a pad that
+    // is not types nothing. The profile must have passed CheckProfile.
+    Engine(const Profile& profile, std::array<bool, 3> enabled, KeySink& out);
+    // Releases every key still down.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void ButtonDown(Pad pad, int button, TimePoint now);
+    void ButtonUp(Pad pad, int button, TimePoint now);
+    // The pad was unplugged: everything its buttons hold goes up.
+    void PadGone(Pad pad, TimePoint now);
+    // Every key the engine holds goes up, and repeats stop (mapping stops,
+    // or another profile takes over).
+    void ReleaseAll();
+
+    // When Tick must next run; nothing while no key repeats.
+    std::optional<TimePoint> NextDeadline() const;
+    // Sends the repeat pulses that are due at `now`.
+    void Tick(TimePoint now);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The first fault of the profile for the engine, in the validator's words
+// ("Up on pad 1 is set to x which is not a valid key definition."), or ""
+// when every definition of the enabled pads can be mapped.
+std::string CheckProfile(const Profile& profile, std::array<bool, 3> enabled);
+
+}  // namespace zandrel
