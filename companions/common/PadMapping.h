@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "profile/Profile.h"
+
+namespace zandrel::companion {
+
+// Which physical pad plays which profile pad, from the companion's
+// "circuits.ini". An empty rule takes the next pad not yet taken, in the
+// order the pads are plugged into the machine (their place on the bus, so
+// identical pads never swap); "port:<place>" takes the pad plugged in there
+// and "name:<text>" the first pad whose name contains the text.
+struct PadAssignment {
+    std::array<std::string, 3> rules;  // by PadIndex
+};
+
+enum class KeyOutputKind { Automatic, Uinput, XTest };
+
+struct MappingOptions {
+    // A file or named pipe of virtual pad lines ("pad1 A down", "pad1 upright",
+    // "unplug pad2"); when set, SDL virtual joysticks fed from it take the
+    // place of real pads.
+    std::string virtualPads;
+    PadAssignment assignment;
+    KeyOutputKind output = KeyOutputKind::Automatic;
+};
+
+// What the companion shows of one profile pad.
+struct PadStatus {
+    bool connected = false;
+    std::string name;   // the device's name, "" when none is connected
+    std::string place;  // where it is plugged in
+};
+
+// A running mapping: pad input on its own thread, the engine, key output.
+// Every key it holds is released when it is deactivated, replaced or
+// destroyed, and by the key guard when the process dies.
+class PadMapping {
+  public:
+    // Opens key output and pad input. On failure returns nullptr and sets
+    // `error` to a sentence that says why and what to do.
+    static std::unique_ptr<PadMapping> Start(const Profile& profile, std::array<bool, 3> enabled,
+                                             const MappingOptions& options, std::string& error);
+    virtual ~PadMapping() = default;
+
+    // While inactive nothing is typed; going inactive releases every key.
+    virtual void SetActive(bool active) = 0;
+    virtual bool Active() const = 0;
+    // Another profile takes over; keys held by the old one are released first.
+    virtual void Replace(const Profile& profile, std::array<bool, 3> enabled) = 0;
+
+    virtual std::array<PadStatus, 3> Pads() const = 0;
+    // Called on the pad thread when a pad is plugged in or out.
+    virtual void OnPadsChanged(std::function<void()> changed) = 0;
+    // "" with uinput; with the XTest fallback, how to give the user uinput.
+    virtual std::string OutputNote() const = 0;
+};
+
+// Starts the process that releases this process's held keys if it dies,
+// even by SIGKILL. Call first in main(), before any thread exists.
+void StartKeyGuard();
+
+}  // namespace zandrel::companion
