@@ -5,39 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "keys/DefinitionGrammar.h"
 #include "profile/PadTable.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 
 namespace zandrel {
-namespace {
-
-// The items between ";" separators, left to right: an empty list has none; a
-// leading, a doubled and a trailing ";" each leave an empty item.
-std::vector<std::string> ShiftItems(const std::string& list) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (start < list.size()) {
-        const std::size_t separator = list.find(';', start);
-        if (separator == std::string::npos) {
-            items.push_back(list.substr(start));
-            break;
-        }
-        items.push_back(list.substr(start, separator - start));
-        if (separator + 1 == list.size()) items.emplace_back();
-        start = separator + 1;
-    }
-    return items;
-}
-
-// "select" and "SELECT" both show as "Select".
-std::string Capitalised(const std::string& item) {
-    std::string shown = ToLower(item);
-    if (!shown.empty()) shown[0] = ToUpper(shown.substr(0, 1))[0];
-    return shown;
-}
-
-}  // namespace
 
 std::string_view ShiftsCaption(Pad pad) {
     return RowOf(pad).shiftsCaption;
@@ -64,7 +37,7 @@ bool ShiftsOk(Session& session, Pad pad, std::string_view numberText, std::strin
     const std::vector<std::string> items = ShiftItems(ToUpper(RemoveSpaces(listText)));
     for (const std::string& item : items) {
         if (std::find(valid.begin(), valid.end(), item) == valid.end()) {
-            session.prompts.Message(Capitalised(item) + " is not a valid shift key.");
+            session.prompts.Message(InvalidShiftKeyMessage(item));
             return false;
         }
     }

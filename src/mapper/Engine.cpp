@@ -1,0 +1,284 @@
+#include "mapper/Engine.h"
+
+#include <linux/input-event-codes.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "mapper/PadDefinitions.h"
+
+namespace zandrel {
+namespace {
+
+using TimePoint = Engine::TimePoint;
+using Milliseconds = std::chrono::milliseconds;
+
+// A slot of a pad: a button (index into PadButtons) or a diagonal.
+constexpr int kDiagonalSlot = 100;
+
+// Which diagonal two directions make, by index into kDirections order
+// (Up, Down, Left, Right); in the order of kDiagonals.
+struct DiagonalDirections {
+    int vertical;
+    int horizontal;
+};
+constexpr std::array<DiagonalDirections, 4> kDiagonalDirections = {
+    {{0, 3}, {0, 2}, {1, 3}, {1, 2}}};
+
+// A stroke of a slot that is down, with its pulse when it repeats.
+struct ActiveStroke {
+    const Stroke* stroke;
+    bool down;
+    TimePoint pulseStart;  // the time of its last press
+
+    Milliseconds Period() const { return Milliseconds(stroke->repeatHundredths * 10); }
+    Milliseconds HalfPeriod() const { return Milliseconds(stroke->repeatHundredths * 5); }
+};
+
+// A slot that is down: what it pressed, from the part chosen when it went down.
+struct Press {
+    Pad pad;
+    int slot;
+    std::vector<ActiveStroke> strokes;
+};
+
+struct PadState {
+    std::vector<bool> held;       // by button
+    std::vector<int> shiftsHeld;  // shift numbers held, in the order pressed
+};
+
+}  // namespace
+
+struct Engine::State {
+    State(KeySink& sink, std::array<bool, 3> on) : out(sink), enabled(on) {}
+
+    KeySink& out;
+    std::array<bool, 3> enabled;
+    std::array<PadDefinitions, 3> pads;
+    std::array<PadState, 3> padStates;
+    std::vector<Press> presses;  // in the order pressed
+    // How many strokes hold each key: a key goes up with its last holder.
+    std::array<std::uint16_t, KEY_CNT> holders{};
+    bool sent = false;
+
+    void Acquire(const Stroke& stroke) {
+        for (std::uint16_t code : stroke.codes)
+            if (holders[code]++ == 0) Send(code, true);
+    }
+    void Release(const Stroke& stroke) {
+        for (auto code = stroke.codes.rbegin(); code != stroke.codes.rend(); ++code)
+            if (holders[*code] > 0 && --holders[*code] == 0) Send(*code, false);
+    }
+    void Send(std::uint16_t code, bool down) {
+        out.Key(code, down);
+        sent = true;
+    }
+    void FlushIfSent() {
+        if (sent) out.Flush();
+        sent = false;
+    }
+
+    const Strokes& StrokesOfSlot(Pad pad, int slot) const {
+        const PadDefinitions& definitions = pads[PadIndex(pad)];
+        return slot >= kDiagonalSlot ? definitions.diagonals[slot - kDiagonalSlot]
+                                     : definitions.buttons[slot];
+    }
+
+    // The shift state of the pad: the last shift button pressed of those held.
+    std::size_t ShiftState(Pad pad) const {
+        const auto& held = padStates[PadIndex(pad)].shiftsHeld;
+        return held.empty() ? 0 : static_cast<std::size_t>(held.back()) + 1;
+    }
+
+    void PressSlot(Pad pad, int slot, TimePoint now) {
+        Press press{pad, slot, {}};
+        const Strokes& strokes = StrokesOfSlot(pad, slot);
+        const std::size_t state = ShiftState(pad);
+        if (state < strokes.size()) {
+            for (const Stroke& stroke : strokes[state]) {
+                Acquire(stroke);
+                press.strokes.push_back({&stroke, true, now});
+            }
+        }
+        presses.push_back(std::move(press));
+    }
+
+    void ReleasePress(Press& press) {
+        for (auto active = press.strokes.rbegin(); active != press.strokes.rend(); ++active)
+            if (active->down) Release(*active->stroke);
+        press.strokes.clear();
+    }
+
+    void ReleaseSlot(Pad pad, int slot) {
+        const auto found = std::find_if(presses.begin(), presses.end(), [&](const Press& press) {
+            return press.pad == pad && press.slot == slot;
+        });
+        if (found == presses.end()) return;
+        ReleasePress(*found);
+        presses.erase(found);
+    }
+
+    // Releases, newest first, the presses of a pad that `which` picks.
+    template <typename Which>
+    void ReleaseWhere(Which which) {
+        for (auto press = presses.rbegin(); press != presses.rend(); ++press)
+            if (which(*press)) ReleasePress(*press);
+        std::erase_if(presses, [&](const Press& press) { return which(press); });
+    }
+
+    bool IsDirectionSlot(Pad pad, int slot) const {
+        if (slot >= kDiagonalSlot) return true;
+        const auto& directions = pads[PadIndex(pad)].directions;
+        return std::find(directions.begin(), directions.end(), slot) != directions.end();
+    }
+
+    // The d-pad slots that apply to the directions held: a set diagonal whose
+    // two directions are down stands for both of them.
+    std::vector<int> DirectionSlotsWanted(Pad pad) const {
+        const PadDefinitions& definitions = pads[PadIndex(pad)];
+        const PadState& state = padStates[PadIndex(pad)];
+        std::array<bool, 4> down{};
+        for (std::size_t d = 0; d < 4; ++d) {
+            const int button = definitions.directions[d];
+            down[d] = state.held[button] && definitions.shiftNumber[button] < 0;
+        }
+        std::vector<int> wanted;
+        std::array<bool, 4> taken{};
+        for (std::size_t d = 0; d < kDiagonalDirections.size(); ++d) {
+            const auto [vertical, horizontal] = kDiagonalDirections[d];
+            if (!definitions.diagonalSet[d] || !down[vertical] || !down[horizontal] ||
+                taken[vertical] || taken[horizontal])
+                continue;
+            taken[vertical] = taken[horizontal] = true;
+            wanted.push_back(kDiagonalSlot + static_cast<int>(d));
+        }
+        for (std::size_t d = 0; d < 4; ++d)
+            if (down[d] && !taken[d]) wanted.push_back(definitions.directions[d]);
+        return wanted;
+    }
+
+    // After a direction changed: releases the d-pad slots that no longer
+    // apply, then presses those that now do.
+    void UpdateDirections(Pad pad, TimePoint now) {
+        const std::vector<int> wanted = DirectionSlotsWanted(pad);
+        const auto isWanted = [&](int slot) {
+            return std::find(wanted.begin(), wanted.end(), slot) != wanted.end();
+        };
+        ReleaseWhere([&](const Press& press) {
+            return press.pad == pad && IsDirectionSlot(pad, press.slot) && !isWanted(press.slot);
+        });
+        for (int slot : wanted) {
+            const bool active = std::any_of(
+                presses.begin(), presses.end(),
+                [&](const Press& press) { return press.pad == pad && press.slot == slot; });
+            if (!active) PressSlot(pad, slot, now);
+        }
+    }
+
+    bool Maps(Pad pad, int button) const {
+        return enabled[PadIndex(pad)] && button >= 0 &&
+               static_cast<std::size_t>(button) < padStates[PadIndex(pad)].held.size();
+    }
+
+    void ClearPad(Pad pad) {
+        PadState& state = padStates[PadIndex(pad)];
+        std::fill(state.held.begin(), state.held.end(), false);
+        state.shiftsHeld.clear();
+    }
+};
+
+Engine::Engine(const Profile& profile, std::array<bool, 3> enabled, KeySink& out)
+    : state_(std::make_unique<State>(out, enabled)) {
+    for (Pad pad : kPads) {
+        state_->pads[PadIndex(pad)] = DefinitionsOf(profile, pad);
+        state_->padStates[PadIndex(pad)].held.assign(PadButtons(pad).size(), false);
+    }
+}
+
+Engine::~Engine() {
+    ReleaseAll();
+}
+
+void Engine::ButtonDown(Pad pad, int button, TimePoint now) {
+    State& s = *state_;
+    if (!s.Maps(pad, button)) return;
+    PadState& padState = s.padStates[PadIndex(pad)];
+    if (padState.held[button]) return;
+    padState.held[button] = true;
+    const int shift = s.pads[PadIndex(pad)].shiftNumber[button];
+    if (shift >= 0)
+        padState.shiftsHeld.push_back(shift);
+    else if (s.IsDirectionSlot(pad, button))
+        s.UpdateDirections(pad, now);
+    else
+        s.PressSlot(pad, button, now);
+    s.FlushIfSent();
+}
+
+void Engine::ButtonUp(Pad pad, int button, TimePoint now) {
+    State& s = *state_;
+    if (!s.Maps(pad, button)) return;
+    PadState& padState = s.padStates[PadIndex(pad)];
+    if (!padState.held[button]) return;
+    padState.held[button] = false;
+    const int shift = s.pads[PadIndex(pad)].shiftNumber[button];
+    if (shift >= 0)
+        std::erase(padState.shiftsHeld, shift);
+    else if (s.IsDirectionSlot(pad, button))
+        s.UpdateDirections(pad, now);
+    else
+        s.ReleaseSlot(pad, button);
+    s.FlushIfSent();
+}
+
+void Engine::PadGone(Pad pad, TimePoint) {
+    State& s = *state_;
+    s.ReleaseWhere([&](const Press& press) { return press.pad == pad; });
+    s.ClearPad(pad);
+    s.FlushIfSent();
+}
+
+void Engine::ReleaseAll() {
+    State& s = *state_;
+    s.ReleaseWhere([](const Press&) { return true; });
+    for (Pad pad : kPads) s.ClearPad(pad);
+    s.FlushIfSent();
+}
+
+std::optional<Engine::TimePoint> Engine::NextDeadline() const {
+    std::optional<TimePoint> next;
+    for (const Press& press : state_->presses) {
+        for (const ActiveStroke& active : press.strokes) {
+            if (active.stroke->repeatHundredths == 0) continue;
+            const TimePoint due =
+                active.pulseStart + (active.down ? active.HalfPeriod() : active.Period());
+            if (!next || due < *next) next = due;
+        }
+    }
+    return next;
+}
+
+void Engine::Tick(TimePoint now) {
+    State& s = *state_;
+    for (Press& press : s.presses) {
+        for (ActiveStroke& active : press.strokes) {
+            if (active.stroke->repeatHundredths == 0) continue;
+            if (active.down && now >= active.pulseStart + active.HalfPeriod()) {
+                s.Release(*active.stroke);
+                active.down = false;
+            }
+            if (!active.down && now >= active.pulseStart + active.Period()) {
+                // A late tick skips the pulses it missed instead of bursting; so
+                // late that the pulse would already be over, it starts a new one.
+                active.pulseStart +=
+                    active.Period() * ((now - active.pulseStart) / active.Period());
+                if (now >= active.pulseStart + active.HalfPeriod()) active.pulseStart = now;
+                s.Acquire(*active.stroke);
+                active.down = true;
+            }
+        }
+    }
+    s.FlushIfSent();
+}
+
+}  // namespace zandrel
