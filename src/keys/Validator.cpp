@@ -28,12 +28,13 @@ bool LocationExists(const std::string& location) {
     return !location.empty() && FileSearchFinds(location);
 }
 
-// The program a DOS-mode profile names: a DOS path (resolved through the DOS
-// drives) for a DOS SNESKey, a Linux path for a SNESKey that is a Linux
-// program. Before SNESKey is chosen either form counts.
+// The program a DOS-mode profile names: a DOS path, resolved through the DOS
+// drives (a DOS SNESKey reaches only those, and a Linux one runs a DOS path
+// in DOSBox through the same drives), or, for a SNESKey that is a Linux
+// program, a Linux path. Before SNESKey is chosen either form counts.
 bool ProgramLocationExists(const Session& session, const std::string& program) {
-    if (SnesKeyIsNative(session)) return LocationExists(program);
     if (IsDosPath(program)) return DosProgramExists(session, program);
+    if (SnesKeyIsNative(session)) return LocationExists(program);
     return !FileExists(session.settings.Read(keys::DosLocation)) && LocationExists(program);
 }
 

@@ -34,28 +34,31 @@ std::set<WindowId> MachineWindows(Session& session) {
 
 }  // namespace
 
-std::string DosExtraCommands(const std::string& xtra) {
+std::string DosExtraCommands(const std::string& xtra, const std::string& receiver) {
     for (unsigned char c : xtra) {
         if (c < 0x20 || c == 0x7f || c == '|' || c == '<' || c == '>')
-            throw CommandError(
-                "The extra commands \"" + xtra +
-                "\" hold a character that DOS would not pass on to SNESKey (|, <, > or a "
-                "control character).");
+            throw CommandError("The extra commands \"" + xtra +
+                               "\" hold a character that DOS would not pass on to " + receiver +
+                               " (|, <, > or a control character).");
     }
     return xtra;
+}
+
+std::string DosCommandLine(const std::string& dosProgram, const std::string& tail) {
+    const std::string spacedTail = tail.empty() ? "" : " " + tail;
+    if (spacedTail.size() > kMaxCommandTail)
+        throw CommandError("The command line \"" + dosProgram + spacedTail +
+                           "\" is longer than DOS allows (" + std::to_string(kMaxCommandTail) +
+                           " characters after the program); shorten the extra commands.");
+    return DosBatchLiteral(dosProgram + spacedTail);
 }
 
 std::string DosSnesKeyCommandLine(const std::vector<DosDrive>& drives,
                                   const std::string& snesKeyPath, const std::string& profilePath,
                                   const std::string& xtra) {
-    const std::string program = DosPathOrThrow(snesKeyPath, drives);
-    std::string tail = " " + DosPathOrThrow(profilePath, drives);
+    std::string tail = DosPathOrThrow(profilePath, drives);
     if (!xtra.empty()) tail += " /a " + DosExtraCommands(xtra);
-    if (tail.size() > kMaxCommandTail)
-        throw CommandError("The command line \"" + program + tail +
-                           "\" is longer than DOS allows (" + std::to_string(kMaxCommandTail) +
-                           " characters after the program); shorten the extra commands.");
-    return DosBatchLiteral(program + tail);
+    return DosCommandLine(DosPathOrThrow(snesKeyPath, drives), tail);
 }
 
 DosPlace DosPlaceOf(const std::vector<DosDrive>& drives, const std::string& programName) {
@@ -83,6 +86,31 @@ DosPlace DosPlaceOf(const std::vector<DosDrive>& drives, const std::string& prog
         place.before.push_back("COPY Z:\\COMMAND.COM " + dosFolder.substr(0, 3) +
                                "COMMAND.COM > NUL");
     return place;
+}
+
+void MakeDosDriveC(const std::string& driveC) {
+    std::error_code error;
+    std::filesystem::create_directories(driveC, error);
+    if (error)
+        throw CommandError("The folder of DOS drive C: \"" + driveC +
+                           "\" cannot be made: " + error.message() + ".");
+}
+
+DosRunRequest DosProgramRun(const std::vector<DosDrive>& drives, const std::string& programName,
+                            const std::string& arguments) {
+    const DosPlace place = DosPlaceOf(drives, programName);
+    const DosPathResult found = LinuxPathOf(programName, drives);
+    std::error_code error;
+    std::string program;
+    if (found.ok() && std::filesystem::is_regular_file(found.path, error))
+        program = DosPathOrThrow(found.path, drives);
+    else if (IsDosShell(programName))
+        program = ToUpper(programName);  // the machine's own, or copied there first
+    else
+        throw CommandError("The program \"" + programName + "\" does not exist.");
+    DosRunRequest request{drives, place.drive, place.folder, place.before};
+    request.commands.push_back(DosCommandLine(program, DosExtraCommands(arguments, "the program")));
+    return request;
 }
 
 void StartDosMachine(Session& session, const DosRunRequest& request, const DosWait& wait) {

@@ -54,6 +54,16 @@ std::string GameBatText(const std::string& commandLine) {
 
 namespace {
 
+// The folder a Linux SNESKey starts in: the program's folder, which for a
+// DOS path (a program the SNESKey runs in DOSBox) is the folder its drive shows.
+std::string NativeWorkingFolderOf(const Session& session, const std::string& programName) {
+    if (!IsDosPath(programName)) return WorkingFolderOf(programName);
+    MakeDosDriveC(DosDriveCFolder(session));
+    const DosPathResult folder = LinuxPathOf(FolderOf(programName), DosDrivesOf(session));
+    if (!folder.ok()) throw CommandError(folder.error);
+    return folder.path;
+}
+
 // From game.bat to the start, for a SNESKey that is a Linux program: Linux
 // paths, started directly in the folder of the program the profile names.
 void StartNative(Session& session, const std::string& dosLocation, const std::string& batPath) {
@@ -66,7 +76,7 @@ void StartNative(Session& session, const std::string& dosLocation, const std::st
     }
 
     HideFrameUnderMinOnRun(session);
-    const std::string folder = WorkingFolderOf(profile.ProgName());
+    const std::string folder = NativeWorkingFolderOf(session, profile.ProgName());
     session.ui().ProcessEvents();
 
     const StartResult started =
@@ -82,12 +92,7 @@ void StartNative(Session& session, const std::string& dosLocation, const std::st
 // program the profile names.
 void StartInDos(Session& session, const std::string& dosLocation, const std::string& batPath) {
     const Profile& profile = session.profile;
-    const std::string driveC = DosDriveCFolder(session);
-    std::error_code error;
-    std::filesystem::create_directories(driveC, error);
-    if (error)
-        throw CommandError("The folder of DOS drive C: \"" + driveC +
-                           "\" cannot be made: " + error.message() + ".");
+    MakeDosDriveC(DosDriveCFolder(session));
     const std::vector<DosDrive> drives = DosDrivesOf(session);
     const std::string commandLine = DosSnesKeyCommandLine(
         drives, dosLocation, session.shared.CurrentProfilePath, profile.Xtra());

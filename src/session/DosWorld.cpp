@@ -29,7 +29,10 @@ bool IsRegularFile(const std::string& path) {
 }  // namespace
 
 std::string DosDriveCFolder(const Session& session) {
-    const std::string stored = session.settings.Read(keys::DosDriveC);
+    return DosDriveCFolder(session.settings.Read(keys::DosDriveC));
+}
+
+std::string DosDriveCFolder(const std::string& stored) {
     if (!stored.empty()) return stored;
     const std::string home = HomeFolder();
     return home + (home.ends_with('/') ? "" : "/") + "dos";
@@ -40,8 +43,13 @@ bool SnesKeyIsNative(const Session& session) {
 }
 
 std::vector<DosDrive> DosDrivesOf(const Session& session) {
-    std::vector<DosDrive> drives{{'C', DosDriveCFolder(session)}, {'D', session.programFolder}};
-    const std::string snesKey = session.settings.Read(keys::DosLocation);
+    return DosDrivesOf(DosDriveCFolder(session), session.programFolder,
+                       session.settings.Read(keys::DosLocation));
+}
+
+std::vector<DosDrive> DosDrivesOf(const std::string& driveC, const std::string& programFolder,
+                                  const std::string& snesKey) {
+    std::vector<DosDrive> drives{{'C', driveC}, {'D', programFolder}};
     if (IsRegularFile(snesKey)) {
         const std::string folder = std::filesystem::path(snesKey).parent_path().string();
         if (!DosPathOf(folder, {drives[0]}).ok()) drives.push_back({'E', folder});
@@ -54,7 +62,10 @@ bool IsDosShell(std::string_view dosPath) {
 }
 
 bool DosProgramExists(const Session& session, const std::string& dosPath) {
-    const std::vector<DosDrive> drives = DosDrivesOf(session);
+    return DosProgramExists(DosDrivesOf(session), dosPath);
+}
+
+bool DosProgramExists(const std::vector<DosDrive>& drives, const std::string& dosPath) {
     if (IsDosShell(dosPath))
         return ToUpper(dosPath.substr(0, 1)) == "Z" ||
                LinuxPathOf(dosPath.substr(0, 3), drives).ok();

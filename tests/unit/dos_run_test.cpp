@@ -5,6 +5,8 @@
 
 #include "doubles/TestSession.h"
 #include "profile/CommandError.h"
+#include "runner/DosBoxCommand.h"
+#include "runner/DosBoxRun.h"
 #include "runner/DosRun.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"
@@ -196,7 +198,13 @@ TEST_F(DosRunTest, FailuresAfterTheGatesShowTheGeneralMessage) {
     const Case cases[] = {
         {"MinOnRun never stored", [&] { t.settings.values.erase("MinOnRun"); }, true},
         {"MinOnRun not yes or no", [&] { t.settings.values["MinOnRun"] = "yes"; }, true},
-        {"program name without a folder", [&] { profile().SetProgName("c:\\command.com"); }, true},
+        {"program name without a folder", [&] { profile().SetProgName("command.com"); }, true},
+        {"DOS program's folder missing",
+         [&] {
+             t.settings.values["DosDriveC"] = t.folder.path();
+             profile().SetProgName("C:\\NOWHERE\\GAME.EXE");
+         },
+         true},
         {"program folder missing", [&] { profile().SetProgName(t.folder.File("gone/run.sh")); },
          true},
         {"start fails", [&] { t.processes.nextTaskId = 0; }, true},
@@ -224,6 +232,27 @@ TEST_F(DosRunTest, FailuresAfterTheGatesShowTheGeneralMessage) {
         EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ini");
         EXPECT_EQ(t.ui.Count("CloseFrame"), 0);
     }
+}
+
+TEST_F(DosRunTest, ADosProgramStartsTheLinuxSnesKeyInTheFolderItsDriveShows) {
+    // The Linux SNESKey runs a DOS path in DOSBox through the same drives.
+    t.settings.values["Validate"] = "True";
+    t.settings.values["DosDriveC"] = t.folder.File("dos");
+    std::filesystem::create_directories(t.folder.File("dos/Games"));
+    t.folder.Write("dos/Games/game.exe", "");
+    profile().SetProgName("C:\\GAMES\\GAME.EXE");
+    RunDos(t.session);
+    EXPECT_TRUE(t.prompts.messages.empty()) << t.prompts.messages[0];
+    ASSERT_EQ(t.processes.started.size(), 1u);
+    EXPECT_EQ(t.processes.started[0].program, dosLocation);
+    EXPECT_EQ(t.processes.started[0].workingDirectory, t.folder.File("dos/Games"));
+
+    // A fresh profile's shell needs only drive C:, which is made.
+    t.settings.values["DosDriveC"] = t.folder.File("new/dos");
+    profile().SetProgName("c:\\command.com");
+    RunDos(t.session);
+    ASSERT_EQ(t.processes.started.size(), 2u);
+    EXPECT_EQ(t.processes.started[1].workingDirectory, t.folder.File("new/dos"));
 }
 
 TEST_F(DosRunTest, StartFailureNamesItsReason) {
@@ -458,6 +487,57 @@ TEST_F(DosMachineRunTest, TheMachinesNewWindowGetsTheFocus) {
     RunDos(t.session);
     EXPECT_TRUE(t.prompts.messages.empty());
     EXPECT_EQ(t.windows.log, std::vector<std::string>{"activate 9"});
+}
+
+// What a Linux SNESKey hands DOSBox for a profile's DOS program.
+TEST(DosProgramRun, TheProgramRunsInItsFolderWithTheExtraCommandsAsItsTail) {
+    test::TempFolder driveC;
+    std::filesystem::create_directories(driveC.File("Long Games"));
+    driveC.Write("Long Games/game.exe", "");
+    const std::vector<DosDrive> drives{{'C', driveC.path()}, {'D', "/elsewhere"}};
+
+    const DosRunRequest run = DosProgramRun(drives, "c:\\longga~1\\game.exe", "50% x");
+    EXPECT_EQ(run.currentDrive, 'C');
+    EXPECT_EQ(run.currentFolder, "\\LONGGA~1");
+    EXPECT_EQ(run.commands, std::vector<std::string>{"C:\\LONGGA~1\\GAME.EXE 50%% x"});
+    EXPECT_EQ(DosProgramRun(drives, "C:\\LONGGA~1\\GAME.EXE", "").commands,
+              std::vector<std::string>{"C:\\LONGGA~1\\GAME.EXE"});
+
+    // DOS's shell is put where the profile names it, or is the machine's own.
+    EXPECT_EQ(DosProgramRun(drives, "c:\\command.com", "").commands,
+              (std::vector<std::string>{"COPY Z:\\COMMAND.COM C:\\COMMAND.COM > NUL",
+                                        "C:\\COMMAND.COM"}));
+    EXPECT_EQ(DosProgramRun(drives, "z:\\command.com", "").commands,
+              std::vector<std::string>{"Z:\\COMMAND.COM"});
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"C:\\LONGGA~1\\NONE.EXE", "\"C:\\LONGGA~1\\NONE.EXE\" does not exist"},
+        {"C:\\NOWHERE\\GAME.EXE", "does not exist"},
+        {"/games/game.exe", "is not a DOS path"},
+    };
+    for (const auto& [program, says] : refused) {
+        try {
+            DosProgramRun(drives, program, "");
+            ADD_FAILURE() << program << " was accepted";
+        } catch (const CommandError& error) {
+            EXPECT_NE(std::string(error.what()).find(says), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(DosProgramRun(drives, "C:\\LONGGA~1\\GAME.EXE", "a > b"), CommandError);
+    EXPECT_THROW(DosProgramRun(drives, "C:\\LONGGA~1\\GAME.EXE", std::string(130, 'x')),
+                 CommandError);
+}
+
+TEST(DosBoxArguments, MountsRunsEachLineAndEnds) {
+    const DosRunRequest request{
+        {{'C', "/home/me/dos"}, {'D', "/opt/50% off"}}, 'C', "\\GAMES", {"GAME.EXE x"}};
+    std::vector<std::string> arguments;
+    EXPECT_EQ(DosBoxArguments(request, arguments), "");
+    EXPECT_EQ(arguments, (std::vector<std::string>{
+                             "-noautoexec", "-c", "@ECHO OFF", "-c", "MOUNT C \"/home/me/dos\"",
+                             "-c", "MOUNT D \"/opt/50%% off\"", "-c", "C:", "-c", "CD \\GAMES",
+                             "-c", "GAME.EXE x", "-c", "EXIT"}));
+    EXPECT_NE(DosBoxArguments({{{'C', "/a \"quoted\" folder"}}, 'C', "\\", {}}, arguments), "");
 }
 
 }  // namespace

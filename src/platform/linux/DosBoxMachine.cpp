@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "profile/DosPaths.h"
+#include "runner/DosBoxCommand.h"
 
 namespace zandrel {
 namespace {
@@ -19,23 +19,6 @@ constexpr const char* kNotInstalled =
     "DOSBox is not installed. SNESKey is a DOS program, and Zandrel runs DOS programs inside "
     "DOSBox: install the package \"dosbox\" (on Debian or Ubuntu: sudo apt install dosbox), "
     "then run again.";
-
-bool HasControlCharacter(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7f) return true;
-    return false;
-}
-
-// MOUNT takes the Linux folder in double quotes, which cannot hold a quote.
-std::string MountCommand(const DosDrive& drive, std::string& error) {
-    if (drive.folder.find('"') != std::string::npos || HasControlCharacter(drive.folder)) {
-        error = "The folder \"" + drive.folder +
-                "\" cannot be a DOS drive: its name holds a "
-                "double quote or a control character. Choose or rename another folder.";
-        return "";
-    }
-    return std::string("MOUNT ") + drive.letter + " \"" + DosBatchLiteral(drive.folder) + "\"";
-}
 
 std::string ReadLog(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,29 +53,17 @@ StartResult DosBoxMachine::Run(const DosRunRequest& request) {
     const QString dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox"));
     if (dosbox.isEmpty()) return {0, kNotInstalled};
 
-    std::vector<std::string> lines{"@ECHO OFF"};
-    for (const DosDrive& drive : request.drives) {
-        std::string error;
-        lines.push_back(MountCommand(drive, error));
-        if (!error.empty()) return {0, error};
-    }
-    lines.push_back(std::string(1, request.currentDrive) + ":");
-    if (request.currentFolder != "\\") lines.push_back("CD " + request.currentFolder);
-    for (const std::string& command : request.commands) {
-        if (HasControlCharacter(command))
-            return {0, "A DOS command line cannot hold control characters: \"" + command + "\"."};
-        lines.push_back(command);
-    }
-    lines.push_back("EXIT");
-
-    QStringList arguments{QStringLiteral("-noautoexec")};
-    for (const std::string& line : lines)
-        arguments << QStringLiteral("-c") << QString::fromStdString(line);
+    std::vector<std::string> dosboxArguments;
+    const std::string refused = DosBoxArguments(request, dosboxArguments);
+    if (!refused.empty()) return {0, refused};
+    QStringList arguments;
+    for (const std::string& argument : dosboxArguments)
+        arguments << QString::fromStdString(argument);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Without this SDL may draw DOSBox into the terminal Zandrel was started from.
-    if (!environment.contains(QStringLiteral("SDL_VIDEODRIVER")))
-        environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("x11"));
+    const QString videoDriver = QString::fromLatin1(kDosBoxVideoDriverVariable);
+    if (!environment.contains(videoDriver))
+        environment.insert(videoDriver, QString::fromLatin1(kDosBoxVideoDriver));
 
     QProcess process;
     process.setProgram(dosbox);
