@@ -2,18 +2,42 @@
 """Fails on an include that runs upward in the stack of source folders.
 
 The stack and its display-free part are read from src/CMakeLists.txt
-(ZANDREL_STACK, ZANDREL_QT_FREE), the same lists the build links by. A file in
-src/ may include headers of its own folder and of the folders below it; a file
-in a display-free folder includes no Qt header. Every finding is printed as
-path:line: reason, and the exit status is 1 when there is any.
-Usage: check-layers.py [SOURCE_ROOT]   (default: the repository's src/)
+(ZANDREL_STACK, ZANDREL_QT_FREE), the same lists the build links by.
+
+- A file in src/ may include headers of its own folder and of the folders
+  below it, in either include form ("profile/Text.h" or <profile/Text.h>).
+- A file in a display-free folder includes no display header (Qt, X11, xcb,
+  Wayland, GL, SDL, GTK).
+- The tests, fuzzers and benchmarks are held to the level they link: unit
+  tests, platform doubles, fuzzers and benchmarks to the display-free part,
+  widget tests and the stand-ins to the whole stack. The small programs the
+  benchmarks compare Zandrel with include nothing of Zandrel's.
+- The companions sit above the whole stack; their shared part includes
+  neither companion.
+
+Every finding is printed as path:line: reason, and the exit status is 1 when
+there is any.
+Usage: check-layers.py [REPOSITORY]   (default: this repository)
 """
 import pathlib
 import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]')
-QT_HEADER = re.compile(r"^(Q[A-Za-z]|Qt[A-Za-z]*/)")
+DISPLAY_HEADER = re.compile(
+    r"^(Q[A-Za-z]|Qt[A-Za-z]*/|X11/|xcb/|xkbcommon/|wayland-|GL/|GLES|EGL/|SDL|gtk/|gdk/)")
+SOURCE_ENDINGS = {".h", ".hh", ".hpp", ".hxx", ".inc", ".inl", ".ipp", ".tpp",
+                  ".c", ".cc", ".cpp", ".cxx"}
+COMPANION_PARTS = ("common", "sneskey", "sneskey9x")
+
+
+def companion_part(header):
+    """The companion folder a header names ("common/PadMapping.h" or
+    "companions/common/PadMapping.h"), or None."""
+    parts = header.split("/")
+    if parts[0] == "companions":
+        parts = parts[1:]
+    return parts[0] if len(parts) > 1 and parts[0] in COMPANION_PARTS else None
 
 
 def cmake_list(cmake_text, name):
@@ -33,38 +57,85 @@ def folder_of(relative, stack):
     return best
 
 
+class Level:
+    """What the files of one part of the repository may include."""
+
+    def __init__(self, rank, display_free, local=(), companion=None):
+        self.rank = rank  # the highest stack folder reachable; -1 for none
+        self.display_free = display_free
+        self.local = local  # folders of the tests' own headers
+        self.companion = companion  # the companion part a file belongs to
+
+
+def sources(root):
+    if not root.is_dir():
+        return []
+    return [p for p in sorted(root.rglob("*")) if p.is_file() and p.suffix in SOURCE_ENDINGS]
+
+
 def main():
-    repo = pathlib.Path(__file__).resolve().parent.parent
-    src = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else repo / "src"
+    repo = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else __file__).resolve()
+    if len(sys.argv) <= 1:
+        repo = repo.parent.parent
+    src = repo / "src"
     cmake_text = (src / "CMakeLists.txt").read_text()
     stack = cmake_list(cmake_text, "ZANDREL_STACK")
-    qt_free = set(cmake_list(cmake_text, "ZANDREL_QT_FREE"))
+    qt_free = cmake_list(cmake_text, "ZANDREL_QT_FREE")
     rank = {folder: i for i, folder in enumerate(stack)}
+    top_free = max(rank[f] for f in qt_free)
+    top = len(stack) - 1
 
-    findings = []
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp"):
-            continue
+    # Each file with its level, and where findings name it from.
+    files, findings = [], []
+    for path in sources(src):
         relative = path.relative_to(src).as_posix()
         own = folder_of(relative.rsplit("/", 1)[0], stack)
         if own is None:
-            findings.append(f"{relative}:1: folder is not in ZANDREL_STACK")
+            findings.append(f"src/{relative}:1: folder is not in ZANDREL_STACK")
             continue
+        files.append((path, Level(rank[own], own in qt_free)))
+    free = Level(top_free, True, local=("doubles",))
+    for part in ("tests/unit", "tests/doubles", "fuzz"):
+        files += [(p, free) for p in sources(repo / part)]
+    files += [(p, Level(top, False, local=("doubles",))) for p in sources(repo / "tests/widget")]
+    files += [(p, free) for p in sorted((repo / "bench").glob("*")) if p.suffix in SOURCE_ENDINGS]
+    files += [(p, Level(top, False)) for p in sources(repo / "tests/standins")]
+    for part in sorted(d for d in (repo / "bench").glob("*") if d.is_dir()):
+        files += [(p, Level(-1, False)) for p in sources(part)]
+    for part in COMPANION_PARTS:
+        files += [(p, Level(top, False, companion=part))
+                  for p in sources(repo / "companions" / part)]
+
+    for path, level in files:
+        where_file = path.relative_to(repo).as_posix()
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
                 continue
             quote, header = match.groups()
-            where = f"{relative}:{number}"
-            if quote == "<":
-                if own in qt_free and QT_HEADER.match(header):
-                    findings.append(f"{where}: Qt header <{header}> in display-free folder {own}/")
-                continue
-            target = folder_of(header.rsplit("/", 1)[0], stack) if "/" in header else None
-            if target is None:
-                findings.append(f'{where}: "{header}" is not in a folder of the stack')
-            elif rank[target] > rank[own]:
-                findings.append(f'{where}: "{header}" runs upward ({own}/ is below {target}/)')
+            where = f"{where_file}:{number}"
+            directory = header.rsplit("/", 1)[0] if "/" in header else ""
+            target = folder_of(directory, stack) if directory else None
+            first = header.split("/", 1)[0]
+            if target is not None:
+                if level.rank < 0:
+                    findings.append(f'{where}: "{header}": this program includes nothing of Zandrel')
+                elif rank[target] > level.rank:
+                    findings.append(f'{where}: "{header}" runs upward (beyond {stack[level.rank]}/)')
+            elif companion_part(header) is not None and not (path.parent / header).exists():
+                # Only the companions reach their headers, and the shared
+                # part reaches neither program.
+                part = companion_part(header)
+                if level.companion is None:
+                    findings.append(f'{where}: "{header}": only the companions include their headers')
+                elif level.companion == "common" and part != "common":
+                    findings.append(f'{where}: "{header}": the shared part includes no companion')
+            elif level.display_free and DISPLAY_HEADER.match(header):
+                findings.append(f"{where}: display header <{header}> in a display-free file")
+            elif quote == '"':
+                # Headers beside the file, and the tests' own doubles.
+                if not (path.parent / header).exists() and first not in level.local:
+                    findings.append(f'{where}: "{header}" is not in a folder of the stack')
 
     for finding in findings:
         print(finding)

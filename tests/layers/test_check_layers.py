@@ -1,0 +1,63 @@
+"""The include check: passes on this repository, and fails on a scratch copy
+for each kind of include that breaks the stack."""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+REPO = pathlib.Path(__file__).resolve().parents[2]
+CHECK = REPO / "scripts" / "check-layers.py"
+
+# (file to add, its text, what the finding must name)
+HOLES = [
+    ("src/profile/Upward.h", "#include <editorlogic/Command.h>\n", "runs upward"),
+    ("src/profile/Upward2.h", '#include "editorlogic/Command.h"\n', "runs upward"),
+    ("src/keys/Window.cpp", "#include <X11/Xlib.h>\n", "display header"),
+    ("src/session/Pads.cpp", "#include <SDL2/SDL.h>\n", "display header"),
+    ("src/files/Widget.cpp", "#include <QWidget>\n", "display header"),
+    ("src/profile/Table.hpp", '#include "editor/EditorWindow.h"\n', "runs upward"),
+    ("src/files/Rows.inc", '#include "startup/Startup.h"\n', "runs upward"),
+    ("tests/unit/view_test.cpp", '#include "editor/EditorWindow.h"\n', "runs upward"),
+    ("tests/unit/qt_test.cpp", "#include <QString>\n", "display header"),
+    ("fuzz/x11_fuzzer.cpp", "#include <X11/Xlib.h>\n", "display header"),
+    ("src/runner/Pads.cpp", '#include "common/PadMapping.h"\n', "only the companions"),
+    ("companions/common/Up.cpp", '#include "sneskey/Main.h"\n', "includes no companion"),
+    ("bench/comparable/Part.cpp", '#include "profile/Text.h"\n', "includes nothing of Zandrel"),
+    ("src/nowhere/File.cpp", "\n", "not in ZANDREL_STACK"),
+    ("src/profile/Lost.cpp", '#include "Lost.h"\n', "not in a folder of the stack"),
+]
+
+
+def run_check(repo):
+    return subprocess.run([sys.executable, str(CHECK), str(repo)], capture_output=True, text=True)
+
+
+class LayerCheck(unittest.TestCase):
+    def test_passes_on_this_repository(self):
+        result = run_check(REPO)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_fails_on_each_hole(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = pathlib.Path(scratch)
+            for part in ("src", "tests/unit", "tests/widget", "tests/doubles", "tests/standins",
+                         "fuzz", "bench", "companions"):
+                if (REPO / part).is_dir():
+                    shutil.copytree(REPO / part, scratch / part)
+            self.assertEqual(run_check(scratch).returncode, 0, "the scratch copy passes before")
+            for relative, text, reason in HOLES:
+                with self.subTest(relative):
+                    path = scratch / relative
+                    path.parent.mkdir(parents=True, exist_ok=True)
+                    path.write_text(text)
+                    result = run_check(scratch)
+                    path.unlink()
+                    self.assertEqual(result.returncode, 1, result.stdout)
+                    self.assertIn(relative, result.stdout)
+                    self.assertIn(reason, result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
