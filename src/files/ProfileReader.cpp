@@ -1,6 +1,8 @@
 #include "files/ProfileReader.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 #include "files/LineReader.h"
@@ -100,12 +102,12 @@ bool EndsSections(const Line& line) {
 }
 
 // Reads one pad section if the current line is its header; otherwise the
-// pad's button slots are cleared.
-void ReadPadSection(Profile& profile, Pad pad, LineReader& reader, Line& current,
+// pad's button slots are cleared. True when the section was there.
+bool ReadPadSection(Profile& profile, Pad pad, LineReader& reader, Line& current,
                     std::string_view header) {
     if (!IsHeader(current, header)) {
         profile.ClearPad(pad);
-        return;
+        return false;
     }
     const auto endsPad = [&](const Line& line) {
         if (EndsSections(line)) return true;
@@ -117,20 +119,25 @@ void ReadPadSection(Profile& profile, Pad pad, LineReader& reader, Line& current
         current = Line(reader.Next());
         ApplyPadKeyTests(profile, pad, current);
     }
+    return true;
 }
 
 }  // namespace
 
-bool LoadSettings(Session& session, const std::string& path) {
+ProfileFileRead ReadProfileFile(const std::string& path, Profile& profile) {
+    ProfileFileRead read;
+    errno = 0;
     LineReader reader(path);
-    if (!reader.IsOpen()) return false;
-    if (reader.Size() > kMaxProfileBytes) {
-        session.prompts.Message(
-            "The file " + path +
-            " is too large to be a profile (larger than 1 MB). It was not read.");
-        return false;
+    if (!reader.IsOpen()) {
+        read.reason = "The file " + path + " cannot be read: " + std::strerror(errno) + ".";
+        return read;
     }
-    Profile& profile = session.profile;
+    read.opened = true;
+    if (reader.Size() > kMaxProfileBytes) {
+        read.reason = "The file " + path +
+                      " is too large to be a profile (larger than 1 MB). It was not read.";
+        return read;
+    }
 
     for (Pad pad : kPads)
         for (int d = 0; d < 4; ++d) profile.SetDiagonal(pad, static_cast<Diagonal>(d), "");
@@ -155,9 +162,12 @@ bool LoadSettings(Session& session, const std::string& path) {
         if (current.Contains("PROGPATH=")) profile.SetProgName(current.V(9));
     }
 
-    ReadPadSection(profile, Pad::Snes1, reader, current, "[SNES]");
-    ReadPadSection(profile, Pad::Snes2, reader, current, "[SNES2]");
-    ReadPadSection(profile, Pad::Side, reader, current, "[SIDEWINDER]");
+    read.padPresent[PadIndex(Pad::Snes1)] =
+        ReadPadSection(profile, Pad::Snes1, reader, current, "[SNES]");
+    read.padPresent[PadIndex(Pad::Snes2)] =
+        ReadPadSection(profile, Pad::Snes2, reader, current, "[SNES2]");
+    read.padPresent[PadIndex(Pad::Side)] =
+        ReadPadSection(profile, Pad::Side, reader, current, "[SIDEWINDER]");
 
     // Tail: the current line and every further one.
     bool autoProg = false, runBat = false;
@@ -173,6 +183,18 @@ bool LoadSettings(Session& session, const std::string& path) {
     profile.autoProg = autoProg;
     profile.runBat = runBat;
     profile.changed = false;
+    read.ok = true;
+    return read;
+}
+
+bool LoadSettings(Session& session, const std::string& path) {
+    const ProfileFileRead read = ReadProfileFile(path, session.profile);
+    if (!read.ok) {
+        // A file that cannot be opened is the caller's to report; one too large
+        // to be a profile is told here.
+        if (read.opened) session.prompts.Message(read.reason);
+        return false;
+    }
 
     // Follow the file's kind with the editor's mode.
     const std::string kind = FileKindOf(path);

@@ -192,5 +192,37 @@ TEST_F(ReaderTest, BinaryGarbageIsReadWithoutHarm) {
     EXPECT_TRUE(Read("g.ini", garbage));
 }
 
+// The companions read profiles with no session: the pads whose sections the
+// file holds are the ones they map.
+TEST(ReadProfileFile, TellsWhichPadSectionsThereAreAndWhyAFileWasNotRead) {
+    test::TempFolder folder;
+    const struct {
+        const char* text;
+        std::array<bool, 3> present;
+    } cases[] = {
+        {kSavedIni, {true, true, true}},
+        {"[CONFIG]\r\nProgPath = x\r\n[SNES2]\r\nA = q\r\n", {false, true, false}},
+        {"[SNES]\r\nA = a\r\n[SIDEWINDER]\r\nA = b\r\n", {true, false, true}},
+        {"", {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        folder.Write("p.ski", c.text);
+        Profile profile;
+        const ProfileFileRead read = ReadProfileFile(folder.File("p.ski"), profile);
+        EXPECT_TRUE(read.ok) << c.text;
+        EXPECT_EQ(read.reason, "") << c.text;
+        EXPECT_EQ(read.padPresent, c.present) << c.text;
+    }
+
+    Profile profile;
+    profile.SetButton(Pad::Snes1, "A", "keep");
+    const std::string missing = folder.File("missing.ini");
+    const ProfileFileRead read = ReadProfileFile(missing, profile);
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.opened);
+    EXPECT_EQ(read.reason, "The file " + missing + " cannot be read: No such file or directory.");
+    EXPECT_EQ(profile.Button(Pad::Snes1, "A"), "keep");
+}
+
 }  // namespace
 }  // namespace zandrel
