@@ -123,7 +123,8 @@ class KeyChartTest(unittest.TestCase):
         words = set(chart.decode("ascii").split())
         with open(os.path.join(HERE, "../../src/keys/KeyVocabulary.cpp")) as source:
             table = source.read()
-        table = re.sub(r"//.*", "", table[table.index("{") + 1:table.index("};")])
+        start = table.index("kKeyTable = {")
+        table = re.sub(r"//.*", "", table[start:table.index("}};", start)])
         names = [eval(quoted) for quoted in re.findall(r'"(?:[^"\\]|\\.)*"', table)]
         self.assertEqual(len(names), 121)
         self.assertEqual([name for name in names if name not in words], [])
