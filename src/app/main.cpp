@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
     // What DOSBox says lands beside the files Zandrel writes.
     zandrel::DosBoxMachine dos(programFolder + "/dosbox.log");
     zandrel::Session session({settings, prompts, processes, windows, dos}, programFolder);
+    session.companionFolder = executableFolder;
     for (int i = 1; i < argc; ++i) session.arguments.emplace_back(argv[i]);
 
     zandrel::FrameWindow frame(session);

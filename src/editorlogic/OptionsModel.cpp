@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "editorlogic/Editor.h"
+#include "editorlogic/ProgramLocations.h"
 #include "platform/SettingsKeys.h"
 #include "profile/PadTable.h"
 #include "profile/Text.h"
+#include "runner/CompanionSetup.h"
 #include "session/DosWorld.h"
 #include "session/Session.h"
 
@@ -162,6 +164,27 @@ void OptionsCancel(Session& session, const OptionsModel& model) {
     if (session.config().Yes(setting::FirstRun)) StoreOptions(session, model);
 }
 
+namespace {
+
+void OpenTextFileOrSay(Session& session, const std::string& path) {
+    if (!session.processes.OpenTextFile(path))
+        session.prompts.Message("The file \"" + path + "\" could not be opened.");
+}
+
+// Zandrel's own companions keep their setup files in one folder of the
+// user's configuration; a missing one is created with its commented defaults.
+void OpenCompanionSetupFile(Session& session, std::string_view name) {
+    std::string error;
+    const std::string path = EnsureSetupFile(CompanionSetupFolder(), name, error);
+    if (path.empty()) {
+        session.prompts.Message(error);
+        return;
+    }
+    OpenTextFileOrSay(session, path);
+}
+
+}  // namespace
+
 void OpenSetupFile(Session& session, SetupFile file) {
     const bool dos = file == SetupFile::DosCircuits || file == SetupFile::DosSetup;
     const std::string location =
@@ -173,15 +196,16 @@ void OpenSetupFile(Session& session, SetupFile file) {
                                       "\r\nPlease click Settings then Program Locations.");
         return;
     }
+    const std::string_view name = file == SetupFile::DosSetup       ? kSnesKeySetupFileName
+                                  : file == SetupFile::WindowsSetup ? kSnesKey9xSetupFileName
+                                                                    : kCircuitsFileName;
+    if (IsBuiltInCompanion(dos ? ProgramKind::Dos : ProgramKind::Windows, location))
+        return OpenCompanionSetupFile(session, name);
     // The folder is the location without its program file name.
     const std::size_t nameLength = dos ? 11 : 13;
     const std::string folder =
         location.substr(0, location.size() > nameLength ? location.size() - nameLength : 0);
-    const char* name = file == SetupFile::DosSetup       ? "sneskey.ini"
-                       : file == SetupFile::WindowsSetup ? "sneskey.ski"
-                                                         : "circuits.ini";
-    if (!session.processes.OpenTextFile(folder + name))
-        session.prompts.Message("The file \"" + folder + name + "\" could not be opened.");
+    OpenTextFileOrSay(session, folder + std::string(name));
 }
 
 std::vector<std::string> SkinFiles(const Session& session) {

@@ -1,5 +1,8 @@
 #include "editorlogic/ProgramLocations.h"
 
+#include <filesystem>
+
+#include "profile/Files.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 
@@ -37,6 +40,27 @@ std::string BrowseProgramLocation(Session& session, ProgramKind kind, const std:
         if (IsProgramLocation(kind, *chosen)) return *chosen;
         session.prompts.Message(rule.refusal);
     }
+}
+
+const char* BuiltInCompanionName(ProgramKind kind) {
+    return kind == ProgramKind::Dos ? "sneskey" : "sneskey9x";
+}
+
+std::string BuiltInCompanionPath(const Session& session, ProgramKind kind) {
+    return session.companionFolder + "/" + BuiltInCompanionName(kind);
+}
+
+bool IsBuiltInCompanion(ProgramKind kind, const std::string& location) {
+    return std::filesystem::path(location).filename() == BuiltInCompanionName(kind);
+}
+
+std::string ChooseBuiltInCompanion(Session& session, ProgramKind kind, const std::string& current) {
+    const std::string path = BuiltInCompanionPath(session, kind);
+    if (IsNativeProgram(path)) return path;
+    session.prompts.Message(std::string("Zandrel's own ") +
+                            (kind == ProgramKind::Dos ? "SNESKey" : "SNESKey9X") +
+                            " is not installed: there is no program \"" + path + "\".");
+    return current;
 }
 
 }  // namespace zandrel

@@ -16,10 +16,7 @@ namespace zandrel {
 // and calls Tick then. Nothing here waits.
 //
 // A pad button is its index in PadButtons(pad); the d-pad's directions are
-// the buttons "Up", "Down", "Left" and "Right". Indices out of range, a
-// second down or an up of a button not down are ignored. Each call that
-// sends key events ends them with one KeySink::Flush. The rules (chords,
-// repeats, shift states, diagonals) are written in docs/sneskey.1.
+// the buttons "Up", "Down", "Left" and "Right".
 class Engine {
   public:
     using Clock = std::chrono::steady_clock;
@@ -37,9 +34,8 @@ class Engine {
     void ButtonUp(Pad pad, int button, TimePoint now);
     // The pad was unplugged: everything its buttons hold goes up.
     void PadGone(Pad pad, TimePoint now);
-    // Every key the engine holds goes up, newest first, and repeats stop
-    // (mapping stops, or another profile takes over). Buttons still held
-    // are forgotten: they type again when pressed anew.
+    // Every key the engine holds goes up, and repeats stop (mapping stops,
+    // or another profile takes over).
     void ReleaseAll();
 
     // When Tick must next run; nothing while no key repeats.

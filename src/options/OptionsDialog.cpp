@@ -195,16 +195,20 @@ QWidget* OptionsDialog::BuildLocationsPage() {
     struct Row {
         const char *label, *caption, *labelTip, *text, *textTip, *button, *buttonTip;
         ProgramKind kind;
+        const char *own, *ownCaption, *ownTip;
     };
     const Row rows[2] = {
         {"lblDos", "SNESKey Dos:", "SNESKey for Dos Location", "txtDos", "SNESKEY.EXE file",
-         "cmdBrouse1", "Locate SNESKEY.EXE file", ProgramKind::Dos},
+         "cmdBrouse1", "Locate SNESKEY.EXE file", ProgramKind::Dos, "cmdOwnDos",
+         "Use Zandrel's own SNESKey", "Zandrel's SNESKey for Linux: maps USB pads to keys"},
         {"lblWindows", "SNESKey 9X:", "SNESKey for Windows Location", "txtWindows",
-         "SNESKEY9X.EXE file", "cmdBrouse2", "Locate SNESKEY9X.EXE file", ProgramKind::Windows},
+         "SNESKEY9X.EXE file", "cmdBrouse2", "Locate SNESKEY9X.EXE file", ProgramKind::Windows,
+         "cmdOwnWindows", "Use Zandrel's own SNESKey9X",
+         "Zandrel's SNESKey9X for Linux: maps USB pads to keys, in a window"},
     };
     for (int i = 0; i < 2; ++i) {
         const Row& row = rows[i];
-        const int y = 40 + i * 56;
+        const int y = 16 + i * 60;
         AddLabel(page, row.label, row.caption, 12, y + 2, 86)->setToolTip(Q(row.labelTip));
         auto* text = Place(new QLineEdit(page), row.text, 100, y, 320, 24);
         text->setReadOnly(true);
@@ -221,10 +225,18 @@ QWidget* OptionsDialog::BuildLocationsPage() {
             location = BrowseProgramLocation(session_, kind, location);
             Render();
         });
+        auto* own = Place(new QPushButton(Q(row.ownCaption), page), row.own, 100, y + 28, 220, 24);
+        own->setToolTip(Q(row.ownTip));
+        connect(own, &QPushButton::clicked, this, [this, kind] {
+            std::string& location =
+                kind == ProgramKind::Dos ? model_.dosLocation : model_.windowsLocation;
+            location = ChooseBuiltInCompanion(session_, kind, location);
+            Render();
+        });
     }
 
     // DOS programs run inside DOSBox: the folder it shows as drive C:.
-    const int y = 40 + 2 * 56;
+    const int y = 16 + 2 * 60 + 8;
     AddLabel(page, "lblDosDriveC", "DOS Drive C:", 12, y + 2, 86)
         ->setToolTip(QStringLiteral("The folder DOS programs see as drive C:"));
     txtDosDriveC_ = Place(new QLineEdit(page), "txtDosDriveC", 100, y, 320, 24);

@@ -54,6 +54,10 @@ class Session {
 
     // Zandrel's own folder, without a final separator.
     const std::string programFolder;
+    // Where Zandrel's own SNESKey and SNESKey9X are: the folder of Zandrel's
+    // executable (the build's bin folder or the installed lib/zandrel), which
+    // is not the program folder when that moved to a per-user folder.
+    std::string companionFolder;
     // ShortPathOf(program folder) + separator + name.
     std::string ProgramFile(std::string_view name) const;
 

@@ -346,7 +346,8 @@ class Zandrel:
         folder = os.path.join(self.home, "program")
         source = os.path.dirname(os.path.abspath(BINARY))
         os.makedirs(folder)
-        for name in ("zandrel", "About.gif", "KeyCodes.txt"):
+        # Zandrel's own companions sit beside it, where the Program Locations tab finds them.
+        for name in ("zandrel", "About.gif", "KeyCodes.txt", "sneskey", "sneskey9x"):
             if os.path.exists(os.path.join(source, name)):
                 shutil.copy2(os.path.join(source, name), folder)
         if os.path.isdir(os.path.join(source, "Skins")):

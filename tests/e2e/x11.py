@@ -130,3 +130,26 @@ def set_auto_repeat(display, on):
     with _connection(display) as handle:
         (_xlib.XAutoRepeatOn if on else _xlib.XAutoRepeatOff)(handle)
         _xlib.XSync(handle, False)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", _Window), ("message_type", _Atom),
+                ("format", ctypes.c_int), ("l", ctypes.c_long * 5),
+                ("pad", ctypes.c_long * 12)]  # an XEvent is 24 longs
+
+
+_xlib.XSendEvent.argtypes = [ctypes.c_void_p, _Window, ctypes.c_int, ctypes.c_long,
+                             ctypes.POINTER(_ClientMessage)]
+_CLIENT_MESSAGE = 33
+
+
+def close_window(display, window):
+    """Asks the window's program to close it: the ICCCM WM_DELETE_WINDOW message, what a window
+    manager's close button (and Zandrel's close) sends."""
+    with _connection(display) as handle:
+        event = _ClientMessage(type=_CLIENT_MESSAGE, window=int(window), format=32)
+        event.message_type = _xlib.XInternAtom(handle, b"WM_PROTOCOLS", False)
+        event.l[0] = _xlib.XInternAtom(handle, b"WM_DELETE_WINDOW", False)
+        _xlib.XSendEvent(handle, int(window), False, 0, ctypes.byref(event))
+        _xlib.XSync(handle, False)

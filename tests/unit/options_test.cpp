@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "doubles/TestSession.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/OptionsModel.h"
+#include "runner/CompanionSetup.h"
 #include "startup/Startup.h"
 
 namespace zandrel {
@@ -231,6 +235,66 @@ TEST_F(OptionsTest, SetupButtonsWithEmptyLocationsOnlyExplain) {
     EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{dos, dos, windows, windows}));
     EXPECT_TRUE(t.processes.opened.empty());
     EXPECT_TRUE(t.settings.writes.empty());
+}
+
+// The setup buttons with Zandrel's own companions as the locations open their
+// files in the companions' setup folder, made with commented defaults when missing.
+class CompanionSetupButtonsTest : public OptionsTest {
+  protected:
+    void SetUp() override {
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        if (old) savedConfigHome_ = old;
+        ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+        Setting("DosLocation") = "/usr/lib/zandrel/sneskey";
+        Setting("WindowsLocation") = "/work/build/bin/sneskey9x";
+    }
+    void TearDown() override {
+        if (savedConfigHome_)
+            ::setenv("XDG_CONFIG_HOME", savedConfigHome_->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+    }
+    std::string Companions(const std::string& name) const {
+        return config.path() + "/Zandrel/companions/" + name;
+    }
+    test::TempFolder config;
+
+  private:
+    std::optional<std::string> savedConfigHome_;
+};
+
+TEST_F(CompanionSetupButtonsTest, MissingFilesAreMadeWithTheirDefaultsAndOpened) {
+    OpenSetupFile(t.session, SetupFile::DosCircuits);
+    OpenSetupFile(t.session, SetupFile::DosSetup);
+    OpenSetupFile(t.session, SetupFile::WindowsCircuits);
+    OpenSetupFile(t.session, SetupFile::WindowsSetup);
+    EXPECT_EQ(t.processes.opened,
+              (std::vector<std::string>{Companions("circuits.ini"), Companions("sneskey.ini"),
+                                        Companions("circuits.ini"), Companions("sneskey.ski")}));
+    EXPECT_TRUE(t.prompts.messages.empty());
+    for (const char* name : {"circuits.ini", "sneskey.ini", "sneskey.ski"}) {
+        std::ifstream in(Companions(name), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(text, DefaultSetupText(name)) << name;
+    }
+}
+
+TEST_F(CompanionSetupButtonsTest, AnEditedFileIsOpenedAsItIs) {
+    std::filesystem::create_directories(config.path() + "/Zandrel/companions");
+    std::ofstream(Companions("circuits.ini")) << "[Pads]\nSNESPad1=port:usb-3\n";
+    OpenSetupFile(t.session, SetupFile::WindowsCircuits);
+    std::ifstream in(Companions("circuits.ini"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Pads]\nSNESPad1=port:usb-3\n");
+    EXPECT_EQ(t.processes.opened, (std::vector<std::string>{Companions("circuits.ini")}));
+}
+
+TEST_F(CompanionSetupButtonsTest, AFolderThatCannotBeMadeIsReported) {
+    // A file where the folder should be.
+    config.Write("Zandrel", "not a folder");
+    OpenSetupFile(t.session, SetupFile::WindowsSetup);
+    EXPECT_TRUE(t.processes.opened.empty());
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_NE(t.prompts.messages[0].find("companions"), std::string::npos) << t.prompts.messages[0];
 }
 
 TEST_F(OptionsTest, FontSwatchTakesTheChosenColourAndKeepsItOnCancel) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "doubles/TestSession.h"
 #include "editorlogic/OptionsModel.h"
 #include "editorlogic/ProgramLocations.h"
@@ -73,6 +75,45 @@ TEST_F(ProgramLocationsTest, AChosenLocationIsStoredOnlyByOk) {
     EXPECT_EQ(t.settings.Read("DosLocation"), "");
     OptionsOk(t.session, model);
     EXPECT_EQ(t.settings.Read("DosLocation"), "/g/SNESKEY.EXE");
+}
+
+TEST_F(ProgramLocationsTest, ZandrelsOwnCompanionsAreKnownByTheirLinuxNames) {
+    struct Case {
+        ProgramKind kind;
+        const char* location;
+        bool builtIn;
+    } cases[] = {
+        {ProgramKind::Dos, "/usr/lib/zandrel/sneskey", true},
+        {ProgramKind::Dos, "sneskey", true},
+        {ProgramKind::Dos, "/usr/lib/zandrel/sneskey9x", false},
+        {ProgramKind::Dos, "/games/SNESKEY.EXE", false},
+        {ProgramKind::Dos, "/games/mysneskey", false},
+        {ProgramKind::Windows, "/work/build/bin/sneskey9x", true},
+        {ProgramKind::Windows, "/w/SNESKEY9X.EXE", false},
+        {ProgramKind::Windows, "/w/SNESKey9X", false},
+        {ProgramKind::Windows, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsBuiltInCompanion(c.kind, c.location), c.builtIn) << c.location;
+}
+
+TEST_F(ProgramLocationsTest, OneClickChoosesTheCompanionBesideZandrel) {
+    t.session.companionFolder = t.folder.path();
+    t.folder.Write("sneskey9x", "#!/bin/sh\n");
+    ::chmod(t.folder.File("sneskey9x").c_str(), 0755);
+    EXPECT_EQ(ChooseBuiltInCompanion(t.session, ProgramKind::Windows, "/old/SNESKEY9X.EXE"),
+              t.folder.File("sneskey9x"));
+    EXPECT_TRUE(t.prompts.messages.empty());
+    EXPECT_TRUE(t.prompts.fileDialogs.empty());
+
+    // Not built or not installed: the location stays and the user is told why.
+    EXPECT_EQ(ChooseBuiltInCompanion(t.session, ProgramKind::Dos, "/old/SNESKEY.EXE"),
+              "/old/SNESKEY.EXE");
+    EXPECT_EQ(t.prompts.messages,
+              (std::vector<std::string>{"Zandrel's own SNESKey is not installed: there is no "
+                                        "program \"" +
+                                        t.folder.File("sneskey") + "\"."}));
+    EXPECT_TRUE(t.settings.writes.empty());
 }
 
 }  // namespace

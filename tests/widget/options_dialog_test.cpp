@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -194,6 +196,33 @@ TEST_F(OptionsDialogTest, OkStoresWhatTheControlsShow) {
     EXPECT_EQ(Setting("QB0"), "Validate");
     EXPECT_EQ(Setting("QB1"), "Open in SNESKey 9X");
     EXPECT_EQ(t.session.editor.quickButtons[1].caption, "Open in SNESKey 9X");
+}
+
+TEST_F(OptionsDialogTest, OneClickChoosesZandrelsOwnCompanions) {
+    Setting("FirstRun") = "False";
+    Setting("DosLocation") = "/g/SNESKEY.EXE";
+    t.session.companionFolder = t.folder.path();
+    for (const char* name : {"sneskey", "sneskey9x"}) {
+        t.folder.Write(name, "#!/bin/sh\n");
+        std::filesystem::permissions(t.folder.File(name), std::filesystem::perms::owner_all);
+    }
+    auto dialog = Open(4);
+    auto* own9x = Find<QPushButton>(dialog.get(), "cmdOwnWindows");
+    EXPECT_EQ(own9x->text(), "Use Zandrel's own SNESKey9X");
+    EXPECT_TRUE(own9x->isVisible());
+    Click(own9x);
+    EXPECT_EQ(Find<QLineEdit>(dialog.get(), "txtWindows")->text().toStdString(),
+              t.folder.File("sneskey9x"));
+    EXPECT_EQ(Find<QLineEdit>(dialog.get(), "txtDos")->text(), "/g/SNESKEY.EXE");
+    Click(Find<QPushButton>(dialog.get(), "cmdOwnDos"));
+    EXPECT_EQ(Find<QLineEdit>(dialog.get(), "txtDos")->text().toStdString(),
+              t.folder.File("sneskey"));
+    EXPECT_TRUE(t.prompts.fileDialogs.empty());
+    EXPECT_TRUE(t.settings.writes.empty());
+
+    Click(Find<QPushButton>(dialog.get(), "cmdOK"));
+    EXPECT_EQ(Setting("WindowsLocation"), t.folder.File("sneskey9x"));
+    EXPECT_EQ(Setting("DosLocation"), t.folder.File("sneskey"));
 }
 
 TEST_F(OptionsDialogTest, AnUnknownPadTypeSelectsNoneAndStaysStored) {

@@ -3,7 +3,9 @@
  * could open the profile it was handed, every key it receives and the close
  * request. Alt+H then A opens "About SNESKey9X"; Alt+F, Left, N minimises.
  * The record is one JSON object per line, appended to the file that
- * ZANDREL_STANDIN_LOG names (a Linux path, reached through drive Z:). */
+ * ZANDREL_STANDIN_LOG names (a Linux path, reached through drive Z:).
+ * ZANDREL_STANDIN_TITLE gives the window another title, for a test that runs
+ * it as the game a profile starts. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -200,11 +202,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
     aboutClass.lpszClassName = "StandinAbout";
     RegisterClassA(&aboutClass);
 
-    mainWindow = CreateWindowA("StandinSnesKey9X", "SNESKey9X - Default.ski", WS_OVERLAPPEDWINDOW,
-                               CW_USEDEFAULT, CW_USEDEFAULT, 320, 160, NULL, NULL, instance, NULL);
+    const char* title = getenv("ZANDREL_STANDIN_TITLE");
+    if (!title || !title[0]) title = "SNESKey9X - Default.ski";
+    mainWindow = CreateWindowA("StandinSnesKey9X", title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                               CW_USEDEFAULT, 320, 160, NULL, NULL, instance, NULL);
     ShowWindow(mainWindow, show);
     UpdateWindow(mainWindow);
-    LogEvent("window", "title", "SNESKey9X - Default.ski");
+    LogEvent("window", "title", title);
 
     MSG message;
     while (GetMessageA(&message, NULL, 0, 0) > 0) {

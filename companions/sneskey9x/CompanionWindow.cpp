@@ -1,0 +1,225 @@
+#include "CompanionWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTableWidget>
+
+#include "AboutWindow.h"
+#include "MappedProfile.h"
+#include "profile/PadTable.h"
+
+namespace zandrel::companion {
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+CompanionWindow::CompanionWindow(MappingOptions options) : options_(std::move(options)) {
+    setObjectName(QStringLiteral("frmSNESKey9X"));
+    setWindowTitle(QStringLiteral("SNESKey9X"));
+    BuildMenus();
+    BuildView();
+    resize(460, 300);
+    Render();
+}
+
+CompanionWindow::~CompanionWindow() = default;
+
+void CompanionWindow::BuildMenus() {
+    // The window menu comes first, so that Left from File reaches it.
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    window->setObjectName(QStringLiteral("mnuWindow"));
+    window->addAction(QStringLiteral("Mi&nimize"), this, [this] { showMinimized(); });
+    window->addSeparator();
+    window->addAction(QStringLiteral("&Close"), this, [this] { close(); });
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(QStringLiteral("&Open Profile..."), QKeySequence::Open, this,
+                    [this] { ChooseProfile(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
+
+    QMenu* mapping = menuBar()->addMenu(QStringLiteral("&Mapping"));
+    mapping->setObjectName(QStringLiteral("mnuMapping"));
+    // Ctrl+E only ever starts the mapping: sent twice, it stays on.
+    activate_ = mapping->addAction(QStringLiteral("&Activate"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                                   this, [this] { Activate(); });
+    deactivate_ =
+        mapping->addAction(QStringLiteral("&Deactivate"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
+                           [this] { Deactivate(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(QStringLiteral("&About SNESKey9X"), this, [this] { ShowAbout(); });
+}
+
+void CompanionWindow::BuildView() {
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout(central);
+    grid->addWidget(new QLabel(QStringLiteral("Profile:"), central), 0, 0);
+    profileLabel_ = new QLabel(central);
+    profileLabel_->setObjectName(QStringLiteral("lblProfile"));
+    profileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    profileLabel_->setWordWrap(true);
+    grid->addWidget(profileLabel_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Mapping:"), central), 1, 0);
+    stateLabel_ = new QLabel(central);
+    stateLabel_->setObjectName(QStringLiteral("lblMapping"));
+    grid->addWidget(stateLabel_, 1, 1);
+
+    pads_ = new QTableWidget(3, 3, central);
+    pads_->setObjectName(QStringLiteral("tblPads"));
+    pads_->setHorizontalHeaderLabels(
+        {QStringLiteral("Profile pad"), QStringLiteral("Mapped"), QStringLiteral("Game pad")});
+    pads_->verticalHeader()->hide();
+    pads_->horizontalHeader()->setStretchLastSection(true);
+    pads_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pads_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab and the arrows stay with the menus: the table is only looked at.
+    pads_->setFocusPolicy(Qt::NoFocus);
+    for (Pad pad : kPads)
+        pads_->setItem(PadIndex(pad), 0, new QTableWidgetItem(RowOf(pad).longName));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 1; column < 3; ++column)
+            pads_->setItem(row, column, new QTableWidgetItem);
+    pads_->resizeColumnsToContents();
+    grid->addWidget(pads_, 2, 0, 1, 2);
+
+    problemLabel_ = new QLabel(central);
+    problemLabel_->setObjectName(QStringLiteral("lblProblem"));
+    problemLabel_->setWordWrap(true);
+    problemLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
+    grid->addWidget(problemLabel_, 3, 0, 1, 2);
+    noteLabel_ = new QLabel(central);
+    noteLabel_->setObjectName(QStringLiteral("lblOutputNote"));
+    noteLabel_->setWordWrap(true);
+    noteLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(noteLabel_, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    setCentralWidget(central);
+}
+
+void CompanionWindow::OpenProfile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    MappedProfile read = ReadMappedProfile(absolute.toStdString());
+    if (!read.problem.empty()) {
+        problem_ = Q(read.problem);
+        Render();
+        return;
+    }
+    problem_.clear();
+    profile_ = std::move(read.profile);
+    present_ = read.present;
+    profilePath_ = absolute;
+    setWindowTitle(QStringLiteral("SNESKey9X - ") + QFileInfo(absolute).fileName());
+    if (mapping_) {
+        mapping_->Replace(profile_, present_);
+    } else {
+        std::string error;
+        mapping_ = PadMapping::Start(profile_, present_, options_, error);
+        if (mapping_) {
+            mapping_->SetActive(false);  // nothing is typed until Ctrl+E
+            // The pad thread only asks; the window reads the pads on its own thread.
+            QPointer<CompanionWindow> self(this);
+            mapping_->OnPadsChanged([self] {
+                QMetaObject::invokeMethod(
+                    self,
+                    [self] {
+                        if (self) self->Render();
+                    },
+                    Qt::QueuedConnection);
+            });
+        } else {
+            problem_ = Q(error);
+        }
+    }
+    Render();
+}
+
+void CompanionWindow::AddSetupProblem(const QString& problem) {
+    setupProblems_ << problem;
+    Render();
+}
+
+void CompanionWindow::Activate() {
+    if (mapping_) mapping_->SetActive(true);
+    Render();
+}
+
+void CompanionWindow::Deactivate() {
+    if (mapping_) mapping_->SetActive(false);
+    Render();
+}
+
+void CompanionWindow::ChooseProfile() {
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open Profile"), QFileInfo(profilePath_).absolutePath(),
+        QStringLiteral("Profiles (*.ski *.ini *.SKI *.INI);;All files (*)"));
+    if (!chosen.isEmpty()) OpenProfile(chosen);
+}
+
+void CompanionWindow::ShowAbout() {
+    if (!about_) about_ = new AboutWindow(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void CompanionWindow::Render() {
+    profileLabel_->setText(profilePath_.isEmpty() ? QStringLiteral("(none)") : profilePath_);
+    const bool active = mapping_ && mapping_->Active();
+    stateLabel_->setText(active     ? QStringLiteral("Active: pad presses type the profile's keys.")
+                         : mapping_ ? QStringLiteral("Not active: press Ctrl+E to start mapping.")
+                                    : QStringLiteral("Not mapping: no profile is mapped."));
+    activate_->setEnabled(mapping_ != nullptr);
+    deactivate_->setEnabled(active);
+
+    std::array<PadStatus, 3> status{};
+    if (mapping_) status = mapping_->Pads();
+    for (Pad pad : kPads) {
+        const int row = PadIndex(pad);
+        const bool mapped = present_[row] && mapping_;
+        pads_->item(row, 1)->setText(
+            mapped ? (active ? QStringLiteral("yes, active") : QStringLiteral("yes, not active"))
+                   : QStringLiteral("not in the profile"));
+        const PadStatus& one = status[row];
+        QString device = QStringLiteral("not connected");
+        if (one.connected) {
+            device = Q(one.name);
+            if (!one.place.empty()) device += QStringLiteral(" (at ") + Q(one.place) + ')';
+        }
+        pads_->item(row, 2)->setText(device);
+    }
+    const QString problems = (QStringList(setupProblems_) << problem_).join('\n').trimmed();
+    problemLabel_->setText(problems);
+    problemLabel_->setVisible(!problems.isEmpty());
+    // Said once, in the window, for as long as the way keys are sent stays so.
+    const QString note = mapping_ ? Q(mapping_->OutputNote()) : QString();
+    noteLabel_->setText(note);
+    noteLabel_->setVisible(!note.isEmpty());
+}
+
+void CompanionWindow::closeEvent(QCloseEvent* event) {
+    // The window-close message ends the program: the mapping goes first, and
+    // with it every key it holds.
+    mapping_.reset();
+    if (about_) about_->close();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace zandrel::companion

@@ -1,0 +1,68 @@
+#pragma once
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "PadMapping.h"
+#include "profile/Profile.h"
+
+class QAction;
+class QLabel;
+class QTableWidget;
+
+namespace zandrel::companion {
+
+class AboutWindow;
+
+// SNESKey9X's window: the profile, whether the mapping is active, which pad
+// plays which profile pad, and how keys are sent. Its keys work only while it
+// has the focus (menu mnemonics and window shortcuts, never a global grab):
+// Ctrl+E activates, Alt+H then A opens the About window, and Alt+F, Left, N
+// minimises through the window menu to the left of File.
+class CompanionWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit CompanionWindow(MappingOptions options);
+    ~CompanionWindow() override;
+
+    // Reads the profile and maps it in place of the one before (whose keys go
+    // up first). A profile that cannot be read or mapped leaves the one
+    // before in place and says why in the window.
+    void OpenProfile(const QString& path);
+
+    // A line of a setup file that could not be used, shown for as long as the
+    // window is open.
+    void AddSetupProblem(const QString& problem);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildView();
+    void Activate();
+    void Deactivate();
+    void ChooseProfile();
+    void ShowAbout();
+    void Render();
+
+    MappingOptions options_;
+    std::unique_ptr<PadMapping> mapping_;
+    Profile profile_;
+    std::array<bool, 3> present_{};
+    QString profilePath_;
+    QString problem_;  // why the last profile could not be mapped, "" when it could
+    QStringList setupProblems_;
+
+    QAction* activate_ = nullptr;
+    QAction* deactivate_ = nullptr;
+    QLabel* profileLabel_ = nullptr;
+    QLabel* stateLabel_ = nullptr;
+    QLabel* problemLabel_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QTableWidget* pads_ = nullptr;
+    AboutWindow* about_ = nullptr;
+};
+
+}  // namespace zandrel::companion

@@ -1,0 +1,70 @@
+// SNESKey9X for Linux: maps game pads to keys by a Zandrel profile, in a
+// window that Zandrel finds by its title and drives with keystrokes.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "CompanionWindow.h"
+#include "ExitOnSignal.h"
+#include "PadMapping.h"
+#include "ProfileHandOff.h"
+#include "SetupOptions.h"
+
+int main(int argc, char* argv[]) {
+    using namespace zandrel::companion;
+    // Before any thread: the guard lets go of held keys even after a kill -9.
+    StartKeyGuard();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("sneskey9x"));
+    QApplication::setOrganizationName(QStringLiteral("Zandrel"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Maps game pads to keys by a Zandrel profile."));
+    parser.addHelpOption();
+    const QCommandLineOption virtualPads(
+        QStringLiteral("virtual-pads"),
+        QStringLiteral("Virtual pads fed by the lines of FILE (a file or named pipe) instead of "
+                       "real pads."),
+        QStringLiteral("FILE"));
+    parser.addOption(virtualPads);
+    parser.addPositionalArgument(QStringLiteral("profile"),
+                                 QStringLiteral("The profile to map (.ski or .ini)."));
+    parser.process(app);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        std::fprintf(stderr, "sneskey9x: one profile at a time, not %lld\n",
+                     static_cast<long long>(positional.size()));
+        return 2;
+    }
+    const QString profile =
+        positional.isEmpty() ? QString() : QFileInfo(positional[0]).absoluteFilePath();
+
+    // A SNESKey9X already running on this display takes the profile over.
+    if (!profile.isEmpty() && ProfileHandOff::HandToRunning(profile)) return 0;
+    ProfileHandOff handOff;
+    QString listenError;
+    if (!handOff.Listen(listenError))
+        std::fprintf(stderr, "sneskey9x: a later start cannot hand its profile over: %s\n",
+                     qPrintable(listenError));
+
+    std::vector<std::string> setupProblems;
+    MappingOptions options = SetupMappingOptions(setupProblems);
+    options.virtualPads = parser.value(virtualPads).toStdString();
+    CompanionWindow window(std::move(options));
+    for (const std::string& problem : setupProblems)
+        window.AddSetupProblem(QString::fromStdString(problem));
+    QObject::connect(&handOff, &ProfileHandOff::profileHanded, &window,
+                     [&window](const QString& path) {
+                         window.OpenProfile(path);
+                         // Back in front, where Zandrel looks for it and sends its keys.
+                         window.showNormal();
+                         window.raise();
+                         window.activateWindow();
+                     });
+    if (!profile.isEmpty()) window.OpenProfile(profile);
+    window.show();
+    QuitEventLoopOnSignals();
+    return app.exec();
+}
