@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "PadMapping.h"
+#include "common/PadMapping.h"
 #include "profile/Profile.h"
 
 class QAction;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "PadMapping.h"
+#include "common/PadMapping.h"
 
 namespace zandrel::companion {
 

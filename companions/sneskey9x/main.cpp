@@ -7,9 +7,9 @@
 
 #include "CompanionWindow.h"
 #include "ExitOnSignal.h"
-#include "PadMapping.h"
 #include "ProfileHandOff.h"
 #include "SetupOptions.h"
+#include "common/PadMapping.h"
 
 int main(int argc, char* argv[]) {
     using namespace zandrel::companion;
