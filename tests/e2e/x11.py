@@ -153,3 +153,16 @@ def close_window(display, window):
         event.l[0] = _xlib.XInternAtom(handle, b"WM_DELETE_WINDOW", False)
         _xlib.XSendEvent(handle, int(window), False, 0, ctypes.byref(event))
         _xlib.XSync(handle, False)
+
+
+_xlib.XQueryKeymap.argtypes = [ctypes.c_void_p, ctypes.c_char * 32]
+
+
+def keys_down(display):
+    """The keycodes the X server holds down now (XQueryKeymap), whoever pressed them."""
+    with _connection(display) as handle:
+        keymap = (ctypes.c_char * 32)()
+        _xlib.XQueryKeymap(handle, keymap)
+        bits = bytes(keymap)
+        return {byte * 8 + bit for byte in range(32) for bit in range(8)
+                if bits[byte] >> bit & 1}

@@ -1,0 +1,39 @@
+#include "Arguments.h"
+
+namespace zandrel::companion {
+
+const char* const kUsage =
+    "Usage: sneskey [--virtual-pads FILE] PROFILE [/a WORD...]\n"
+    "Maps game pads to keys by the profile while the profile's program runs.\n"
+    "The words after /a are the program's arguments. See sneskey(1).\n";
+
+std::string ParseArguments(const std::vector<std::string>& words, SnesKeyArguments& out) {
+    out = {};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "/a" || word == "/A") {
+            out.extra.assign(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+            break;
+        }
+        if (word == "--help" || word == "-h") {
+            out.help = true;
+        } else if (word == "--version") {
+            out.version = true;
+        } else if (word == "--virtual-pads") {
+            if (i + 1 == words.size()) return "--virtual-pads needs a file.";
+            out.virtualPads = words[++i];
+        } else if (word.starts_with("--virtual-pads=")) {
+            out.virtualPads = word.substr(15);
+        } else if (word.starts_with("-") && word.size() > 1) {
+            return "Unknown option \"" + word + "\".";
+        } else if (out.profile.empty()) {
+            out.profile = word;
+        } else {
+            return "Only one profile, then /a before the program's arguments: \"" + word + "\".";
+        }
+    }
+    if (out.profile.empty() && !out.help && !out.version) return "No profile given.";
+    return "";
+}
+
+}  // namespace zandrel::companion

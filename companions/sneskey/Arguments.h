@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zandrel::companion {
+
+// What SNESKey was started with: "sneskey PROFILE [/a WORD...]", with the
+// options ("--virtual-pads FILE", "--help", "--version") anywhere before
+// "/a". Every word after "/a" goes to the profile's program, options included.
+struct SnesKeyArguments {
+    std::string profile;
+    std::vector<std::string> extra;
+    std::string virtualPads;
+    bool help = false;
+    bool version = false;
+};
+
+// "" when the words make sense, otherwise what is wrong with them.
+std::string ParseArguments(const std::vector<std::string>& words, SnesKeyArguments& out);
+
+extern const char* const kUsage;
+
+}  // namespace zandrel::companion

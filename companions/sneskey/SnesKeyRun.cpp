@@ -1,0 +1,206 @@
+#include "SnesKeyRun.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "ChildProgram.h"
+#include "DosLaunch.h"
+#include "ProfileAndSetup.h"
+#include "common/PadMapping.h"
+#include "mapper/Engine.h"
+#include "profile/DosPaths.h"
+#include "profile/PadTable.h"
+
+namespace zandrel::companion {
+namespace {
+
+using Say = std::function<void(const std::string&)>;
+
+// How long a program asked to stop (SIGTERM) gets before it is killed.
+constexpr int kStopGraceMs = 5000;
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+std::string WithoutOuterBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string OwnPath() {
+    std::array<char, 4096> path{};
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), static_cast<std::size_t>(length)) : "";
+}
+
+// Tells the user which profile pads have a pad, as they come and go.
+class PadReport {
+  public:
+    PadReport(std::array<bool, 3> enabled, Say say) : enabled_(enabled), say_(std::move(say)) {}
+
+    void Update(const std::array<PadStatus, 3>& pads) {
+        bool any = false;
+        for (Pad pad : kPads) {
+            const int i = PadIndex(pad);
+            if (!enabled_[i]) continue;
+            any = any || pads[i].connected;
+            if (pads[i].connected == shown_[i].connected && pads[i].place == shown_[i].place)
+                continue;
+            if (pads[i].connected)
+                say_(std::string(RowOf(pad).longName) + ": " + pads[i].name +
+                     (pads[i].place.empty() ? "" : " (" + pads[i].place + ")"));
+            else if (shown_[i].connected)
+                say_(std::string(RowOf(pad).longName) + ": unplugged");
+            shown_[i] = pads[i];
+        }
+        if (!any && !waitingSaid_) say_("Waiting for a pad: plug one in.");
+        waitingSaid_ = !any;
+    }
+
+  private:
+    std::array<bool, 3> enabled_;
+    Say say_;
+    std::array<PadStatus, 3> shown_{};
+    bool waitingSaid_ = false;
+};
+
+// Waits up to `ms` for the child to end; its wait status, or nothing.
+std::optional<int> AwaitChild(pid_t child, int signals, int ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (true) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) return status;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) return std::nullopt;
+        pollfd ready{signals, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(left)) > 0) {
+            signalfd_siginfo info{};
+            [[maybe_unused]] const auto n = ::read(signals, &info, sizeof info);
+        }
+    }
+}
+
+int StopChild(pid_t child, int signals) {
+    ::kill(child, SIGTERM);
+    if (const auto status = AwaitChild(child, signals, kStopGraceMs)) return *status;
+    ::kill(child, SIGKILL);
+    return AwaitChild(child, signals, kStopGraceMs).value_or(0);
+}
+
+}  // namespace
+
+int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
+    // Signals arrive through a descriptor, on this thread only: the pad
+    // thread started below inherits the mask.
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&handled, signal);
+    ::pthread_sigmask(SIG_BLOCK, &handled, nullptr);
+    ::signal(SIGPIPE, SIG_IGN);
+    const Fd signals(::signalfd(-1, &handled, SFD_CLOEXEC));
+
+    Profile profile;
+    std::array<bool, 3> enabled{};
+    if (const std::string failure = ReadProfile(arguments.profile, profile, enabled);
+        !failure.empty()) {
+        say(failure);
+        return kRefused;
+    }
+    if (const std::string fault = CheckProfile(profile, enabled); !fault.empty()) {
+        say("The profile \"" + arguments.profile + "\" cannot be mapped: " + fault);
+        return kRefused;
+    }
+
+    // What runs, checked before a key can go down.
+    const std::string program = WithoutOuterBlanks(profile.ProgName());
+    std::unique_ptr<DosLaunch> dos;
+    Launch launch{program, arguments.extra, "", {}};
+    try {
+        if (IsDosPath(program))
+            dos =
+                std::make_unique<DosLaunch>(program, arguments.extra, arguments.profile, OwnPath());
+    } catch (const std::exception& failure) {
+        say(failure.what());
+        return kRefused;
+    }
+    if (dos) launch = dos->launch();
+
+    std::vector<std::string> problems;
+    MappingOptions options = ReadSetup(problems);
+    for (const std::string& problem : problems) say(problem);  // the defaults apply
+    options.virtualPads = arguments.virtualPads;
+    std::string error;
+    std::unique_ptr<PadMapping> mapping = PadMapping::Start(profile, enabled, options, error);
+    if (!mapping) {
+        say(error);
+        return kRefused;
+    }
+    if (const std::string note = mapping->OutputNote(); !note.empty()) say(note);
+
+    const Fd padsChanged(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    mapping->OnPadsChanged([fd = padsChanged.get()] {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto n = ::write(fd, &one, sizeof one);
+    });
+    PadReport report(enabled, say);
+    report.Update(mapping->Pads());
+    mapping->SetActive(true);
+
+    pid_t child = -1;
+    if (!program.empty()) {
+        child = StartChild(launch, error);
+        if (child < 0) {
+            mapping.reset();
+            say(error);
+            return kRefused;
+        }
+    }
+
+    while (true) {
+        std::array<pollfd, 2> ready{{{signals.get(), POLLIN, 0}, {padsChanged.get(), POLLIN, 0}}};
+        if (::poll(ready.data(), ready.size(), -1) < 0) continue;
+        if (ready[1].revents & POLLIN) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const auto n = ::read(padsChanged.get(), &count, sizeof count);
+            report.Update(mapping->Pads());
+        }
+        if (!(ready[0].revents & POLLIN)) continue;
+        signalfd_siginfo info{};
+        if (::read(signals.get(), &info, sizeof info) != sizeof info) continue;
+        if (info.ssi_signo == SIGCHLD) {
+            int status = 0;
+            if (child < 0 || ::waitpid(child, &status, WNOHANG) != child) continue;
+            mapping.reset();  // every key up before SNESKey ends
+            return ShellStatus(status);
+        }
+        // Asked to stop: the keys first, then the program.
+        mapping.reset();
+        if (child > 0) StopChild(child, signals.get());
+        return child > 0 ? 128 + static_cast<int>(info.ssi_signo) : 0;
+    }
+}
+
+}  // namespace zandrel::companion

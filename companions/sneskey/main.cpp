@@ -1,0 +1,47 @@
+// sneskey: maps game pads to keys by a profile while the profile's program
+// runs, and ends with that program. See docs/sneskey.1.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Arguments.h"
+#include "SnesKeyRun.h"
+#include "common/PadMapping.h"
+
+namespace {
+
+void Say(const std::string& text) {
+    std::fprintf(stderr, "sneskey: %s\n", text.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace zandrel::companion;
+    // Before any thread: the guard is a process of its own.
+    StartKeyGuard();
+
+    SnesKeyArguments arguments;
+    const std::string wrong =
+        ParseArguments(std::vector<std::string>(argv + 1, argv + argc), arguments);
+    if (!wrong.empty()) {
+        Say(wrong);
+        std::fputs(kUsage, stderr);
+        return kRefused;
+    }
+    if (arguments.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (arguments.version) {
+        std::printf("sneskey (Zandrel) %d.%d.%d\n", ZANDREL_VERSION_MAJOR, ZANDREL_VERSION_MINOR,
+                    ZANDREL_VERSION_PATCH);
+        return 0;
+    }
+    // The same for a SNESKey that Zandrel starts, which passes no options.
+    if (const char* feed = std::getenv("SNESKEY_VIRTUAL_PADS");
+        feed && arguments.virtualPads.empty())
+        arguments.virtualPads = feed;
+    return RunSnesKey(arguments, Say);
+}

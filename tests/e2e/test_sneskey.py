@@ -1,0 +1,397 @@
+"""Zandrel's own SNESKey end to end: the real program under Xvfb with SDL virtual pads fed
+through a named pipe, keys sent through XTest and seen by another X client (xev), the profile's
+program (a Linux script, or a DOS program in real DOSBox) started and waited for, and the keys the
+X server holds read back with XQueryKeymap."""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import unittest
+
+import x11
+from harness import AFTER_FIRST_START, HERE, STANDINS, TIMEOUT, Desktop, Zandrel, wait_until
+
+SNESKEY = os.environ.get("ZANDREL_SNESKEY", os.path.join(HERE, "../../build/bin/sneskey"))
+KEYLOG = os.path.join(STANDINS, "dos", "KEYLOG.COM")
+
+# X keycodes: the evdev code + 8.
+LCTRL, LSHIFT, Q, X, A, B, H, I, U, ONE, F12, UP = 37, 50, 24, 53, 38, 56, 43, 31, 30, 10, 96, 111
+MARKER = F12  # pad 1's Start: ends every exchange
+
+PROFILE = ("[CONFIG]\r\nProgPath = {program}\r\nExtraCommands = \r\n\r\n"
+           "[SNES]\r\nNumShifts = 1\r\nShifts = L\r\n\r\n"
+           "Up = up\r\nDown = none\r\nLeft = none\r\nRight = right\r\n"
+           "A = ctrl,q\r\nB = REPEAT(20) x\r\nX = !\r\nY = a;b\r\nL = none\r\nR = none\r\n"
+           "Select = none\r\nStart = f12\r\n"
+           "Up&Right = u\r\n")
+# The keys of the DOS game: A types h, B i, and Start x, which ends it.
+DOS_PROFILE = ("[CONFIG]\r\nProgPath = {program}\r\n\r\n"
+               "[SNES]\r\nA = h\r\nB = i\r\nStart = x\r\n")
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop(accessibility=False).start()
+    # Held keys must not repeat: every event seen is one SNESKey sent.
+    x11.set_auto_repeat(desktop.display, False)
+
+
+def tearDownModule():
+    desktop.stop()
+
+
+def held(*keycodes):
+    return set(keycodes) & x11.keys_down(desktop.display)
+
+
+class KeyRecorder:
+    """xev's own window, focused: the key events it receives, with the server's times."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["xev", "-event", "keyboard"], env=desktop.env,
+                                        stdout=subprocess.PIPE, text=True)
+        self.events = []  # (kind, keycode, server time in ms)
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+        self.window = desktop.wait_window("^Event Tester$", "xev's window")
+        desktop.focus(self.window, "xev's window")
+        self.seen = 0
+
+    def _read(self):
+        kind = None
+        for line in self.process.stdout:
+            if line.startswith(("KeyPress", "KeyRelease")):
+                kind, time = ("down" if line.startswith("KeyPress") else "up"), None
+            elif kind and (found := re.search(r"time (\d+)", line)):
+                time = int(found.group(1))
+            elif kind and (found := re.search(r"keycode (\d+)", line)):
+                with self.lock:
+                    self.events.append((kind, int(found.group(1)), time))
+                kind = None
+
+    def take_until_marker(self, what):
+        """The events since the last call, up to the marker key's press and release."""
+        def marked():
+            with self.lock:
+                new = self.events[self.seen:]
+            if ("up", MARKER) in [(k, c) for k, c, _ in new]:
+                return new
+            return None
+        new = wait_until(marked, f"{what}, then the marker key")
+        self.seen += len(new)
+        return [e for e in new if e[1] != MARKER]
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+class SnesKey:
+    """One run of the real sneskey with its own home, profile and virtual pad feed. By default
+    it is started as "sneskey --virtual-pads FEED PROFILE [/a EXTRA...]"; `args` replaces that
+    ("{profile}" and "{feed}" in it are filled in)."""
+
+    def __init__(self, add_cleanup, profile, extra=(), program_folder=None, env=None, args=None):
+        self.home = tempfile.mkdtemp(prefix="sneskey-home-")
+        add_cleanup(shutil.rmtree, self.home, True)
+        self.profile = os.path.join(self.home, "profile.ini")
+        with open(self.profile, "w", newline="") as out:
+            out.write(profile)
+        self.feed_path = os.path.join(self.home, "pads")
+        os.mkfifo(self.feed_path)
+        self.log = os.path.join(self.home, "sneskey.log")
+        self.env = dict(desktop.env, HOME=self.home, SDL_AUDIODRIVER="dummy",
+                        XDG_CONFIG_HOME=os.path.join(self.home, "config"))
+        self.env.update(env or {})
+        self.env = {k: v for k, v in self.env.items() if v is not None}
+        if args is None:
+            args = ["--virtual-pads", "{feed}", "{profile}"] + (["/a", *extra] if extra else [])
+        args = [a.format(feed=self.feed_path, profile=self.profile) for a in args]
+        self.feed = None
+        with open(self.log, "wb") as log:
+            self.process = subprocess.Popen([SNESKEY, *args], env=self.env, stdout=log,
+                                            stderr=log, cwd=program_folder or self.home)
+        add_cleanup(self.stop)
+
+    def said(self):
+        with open(self.log, errors="replace") as log:
+            return log.read()
+
+    def wait_said(self, text, what=None):
+        wait_until(lambda: text in self.said(), what or f"sneskey to say {text!r}")
+
+    def send(self, *lines):
+        if self.feed is None:
+            # Read and write: the open does not wait for sneskey to open its end.
+            self.feed = os.open(self.feed_path, os.O_RDWR)
+        os.write(self.feed, ("\n".join(lines) + "\n").encode())
+
+    def plug(self):
+        self.send("plug pad1")
+        self.wait_said("SNES Pad 1:", "the virtual pad to be SNES Pad 1")
+
+    def wait_end(self, timeout=TIMEOUT):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"timed out after {timeout:g} s waiting for sneskey to end; "
+                                 f"it said: {self.said()}") from None
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        if self.feed is not None:
+            os.close(self.feed)
+            self.feed = None
+
+
+def write_script(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        out.write(text)
+    os.chmod(path, 0o755)
+
+
+class MappingTest(unittest.TestCase):
+    """One sneskey without a program maps a virtual pad for every case; keys go to xev."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.recorder = KeyRecorder()
+        cls.sneskey = SnesKey(cls.addClassCleanup, PROFILE.format(program=""))
+        cls.sneskey.plug()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.recorder.stop()
+
+    def exchange(self, *lines):
+        """Sends the lines, then the marker; the key events they made, as (kind, keycode)."""
+        self.sneskey.send(*lines, "pad1 Start down", "pad1 Start up")
+        events = self.recorder.take_until_marker(f"the keys of {lines}")
+        return [(kind, code) for kind, code, _ in events]
+
+    def test_chords_go_down_in_order_and_up_in_reverse(self):
+        cases = [
+            ("ctrl,q", ["pad1 A down", "pad1 A up"],
+             [("down", LCTRL), ("down", Q), ("up", Q), ("up", LCTRL)]),
+            ("a character on Shift", ["pad1 X down", "pad1 X up"],
+             [("down", LSHIFT), ("down", ONE), ("up", ONE), ("up", LSHIFT)]),
+            ("two buttons at once", ["pad1 A down", "pad1 X down", "pad1 A up", "pad1 X up"],
+             [("down", LCTRL), ("down", Q), ("down", LSHIFT), ("down", ONE),
+              ("up", Q), ("up", LCTRL), ("up", ONE), ("up", LSHIFT)]),
+        ]
+        for name, lines, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.exchange(*lines), expected)
+        self.assertFalse(held(LCTRL, Q, LSHIFT, ONE))
+
+    def test_shift_button_chooses_the_part_pressed_with(self):
+        cases = [
+            ("no shift", ["pad1 Y down", "pad1 Y up"], [("down", A), ("up", A)]),
+            ("shift held first", ["pad1 L down", "pad1 Y down", "pad1 Y up", "pad1 L up"],
+             [("down", B), ("up", B)]),
+            ("shift pressed while the key is down",
+             ["pad1 Y down", "pad1 L down", "pad1 Y up", "pad1 L up"],
+             [("down", A), ("up", A)]),
+        ]
+        for name, lines, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.exchange(*lines), expected)
+
+    def test_diagonal_replaces_the_two_directions(self):
+        self.assertEqual(
+            self.exchange("pad1 up", "pad1 upright", "pad1 up", "pad1 center"),
+            [("down", UP), ("up", UP), ("down", U), ("up", U), ("down", UP), ("up", UP)])
+
+    def test_repeat_key_pulses_at_its_rate_while_held(self):
+        self.sneskey.send("pad1 B down")
+        presses = lambda: [e for e in self.recorder.events[self.recorder.seen:]
+                           if e[:2] == ("down", X)]
+        wait_until(lambda: len(presses()) >= 6, "six pulses of the repeating key")
+        self.sneskey.send("pad1 B up", "pad1 Start down", "pad1 Start up")
+        events = self.recorder.take_until_marker("the repeating key to stop")
+        kinds = [kind for kind, code, _ in events if code == X]
+        # Real presses and releases, one after the other, ending released.
+        self.assertEqual(kinds, ["down", "up"] * (len(kinds) // 2))
+        times = [time for kind, code, time in events if (kind, code) == ("down", X)]
+        period = (times[-1] - times[0]) / (len(times) - 1)
+        # REPEAT(20): a press every 20 hundredths of a second.
+        self.assertTrue(160 <= period <= 300, f"{period:.0f} ms between pulses: {times}")
+        self.assertFalse(held(X))
+
+
+class ProgramTest(unittest.TestCase):
+    def test_linux_program_gets_its_arguments_and_its_end_ends_the_mapping(self):
+        folder = tempfile.mkdtemp(prefix="sneskey-program-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        script = os.path.join(folder, "my games", "game.sh")
+        write_script(script, '#!/bin/sh\n'
+                             '{ pwd; for a in "$@"; do printf "%s\\n" "$a"; done; } > "$HOME/args"\n'
+                             'read line < "$HOME/go"\n'
+                             'exit 7\n')
+        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=script), extra=["one", "$HOME", "*"],
+                          program_folder=os.path.dirname(script))
+        os.mkfifo(os.path.join(sneskey.home, "go"))
+        args = os.path.join(sneskey.home, "args")
+        wait_until(lambda: os.path.exists(args) and open(args).read().endswith("*\n"),
+                   "the program to write its arguments")
+        with open(args) as written:
+            self.assertEqual(written.read().splitlines(),
+                             [os.path.dirname(script), "one", "$HOME", "*"])
+
+        sneskey.plug()
+        sneskey.send("pad1 A down")
+        wait_until(lambda: held(LCTRL, Q) == {LCTRL, Q}, "Ctrl and q held for pad 1's A")
+        with open(os.path.join(sneskey.home, "go"), "w") as go:
+            go.write("end\n")
+        self.assertEqual(sneskey.wait_end(), 7)
+        self.assertFalse(held(LCTRL, Q), "keys still down after the program ended")
+
+    def test_stop_signal_releases_the_keys_and_stops_the_program(self):
+        folder = tempfile.mkdtemp(prefix="sneskey-program-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        script = os.path.join(folder, "wait.sh")
+        write_script(script, '#!/bin/sh\necho $$ > "$HOME/pid"\nexec sleep 600\n')
+        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=script))
+        pid_file = os.path.join(sneskey.home, "pid")
+        wait_until(lambda: os.path.exists(pid_file) and open(pid_file).read().strip(),
+                   "the program to start")
+        program = int(open(pid_file).read())
+        sneskey.plug()
+        sneskey.send("pad1 A down")
+        wait_until(lambda: held(LCTRL, Q) == {LCTRL, Q}, "Ctrl and q held for pad 1's A")
+        sneskey.process.send_signal(signal.SIGTERM)
+        self.assertEqual(sneskey.wait_end(), 128 + signal.SIGTERM)
+        self.assertFalse(held(LCTRL, Q))
+        wait_until(lambda: not os.path.exists(f"/proc/{program}"), "the program to be stopped")
+
+    def test_kill_9_leaves_no_key_down(self):
+        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=""))
+        sneskey.plug()
+        sneskey.send("pad1 A down")
+        wait_until(lambda: held(LCTRL, Q) == {LCTRL, Q}, "Ctrl and q held for pad 1's A")
+        sneskey.process.kill()
+        sneskey.process.wait()
+        wait_until(lambda: not held(LCTRL, Q), "the key guard to release Ctrl and q")
+
+    def test_without_a_pad_it_says_so_and_the_program_runs(self):
+        folder = tempfile.mkdtemp(prefix="sneskey-program-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        script = os.path.join(folder, "quick.sh")
+        write_script(script, '#!/bin/sh\necho ran > "$HOME/ran"\nexit 0\n')
+        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=script), args=["{profile}"])
+        self.assertEqual(sneskey.wait_end(), 0)
+        self.assertIn("Waiting for a pad: plug one in.", sneskey.said())
+        self.assertTrue(os.path.exists(os.path.join(sneskey.home, "ran")))
+
+    def test_bad_input_is_refused_with_nothing_pressed(self):
+        good = PROFILE.format(program="")
+        home = tempfile.mkdtemp(prefix="sneskey-home-")  # with an empty C:\GAMES
+        self.addCleanup(shutil.rmtree, home, True)
+        os.makedirs(os.path.join(home, "dos", "GAMES"))
+        feed = ["--virtual-pads", "{feed}"]
+        cases = [
+            ("no profile", good, feed, "No profile given.", {}),
+            ("unreadable profile", good, feed + ["/nonexistent/profile.ini"],
+             "/nonexistent/profile.ini", {}),
+            ("no pad section", "[CONFIG]\r\nProgPath = \r\n", None, "holds no pad section", {}),
+            ("a definition the engine cannot map", "[SNES]\r\nA = notakey\r\n", None,
+             "not a valid key definition", {}),
+            ("missing Linux program", PROFILE.format(program="/nonexistent/game"), None,
+             "Cannot start \"/nonexistent/game\"", {}),
+            ("missing DOS program", PROFILE.format(program="C:\\GAMES\\NONE.EXE"), None,
+             "\"C:\\GAMES\\NONE.EXE\" does not exist", {"HOME": home}),
+            ("no way to send keys", good, None, "No way to send keys", {"DISPLAY": None}),
+        ]
+        for name, profile, args, says, env in cases:
+            with self.subTest(name):
+                sneskey = SnesKey(self.addCleanup, profile, env=env, args=args)
+                self.assertEqual(sneskey.wait_end(), 2, sneskey.said())
+                self.assertIn(says, sneskey.said())
+                self.assertFalse(x11.keys_down(desktop.display))
+
+
+@unittest.skipUnless(shutil.which("dosbox") and os.path.exists(KEYLOG),
+                     "needs dosbox and the DOS key logger (nasm)")
+class DosGameTest(unittest.TestCase):
+    """The user story: a game in ~/dos/GAMES named C:\\GAMES\\GAME.EXE, run in DOSBox, and the
+    pad's keys typed into it."""
+
+    def add_game(self, home):
+        games = os.path.join(home, "dos", "GAMES")
+        os.makedirs(games, exist_ok=True)
+        shutil.copy2(KEYLOG, os.path.join(games, "GAME.EXE"))
+        return os.path.join(games, "KEYS.TXT")
+
+    def type_into_dosbox(self, keys_file, feed):
+        """Waits for the game to run and DOSBox to have the focus, then plays A, B, Start."""
+        wait_until(lambda: os.path.exists(keys_file), "the DOS game to start")
+        window = desktop.wait_window("^DOSBox", "DOSBox's window")
+        desktop.focus(window, "DOSBox")
+        feed("plug pad1", "pad1 A down", "pad1 A up", "pad1 B down", "pad1 B up",
+             "pad1 Start down", "pad1 Start up")
+        desktop.wait_no_window("^DOSBox", "DOSBox to end with the game")
+        with open(keys_file, "rb") as keys:
+            return keys.read().decode("latin-1")
+
+    def test_dos_game_in_dosbox_gets_the_pads_keys(self):
+        home = tempfile.mkdtemp(prefix="sneskey-dos-")
+        self.addCleanup(shutil.rmtree, home, True)
+        keys_file = self.add_game(home)
+        sneskey = SnesKey(self.addCleanup, DOS_PROFILE.format(program="C:\\GAMES\\GAME.EXE"),
+                          extra=["HELLO", "50%"], env={"HOME": home})
+
+        # DOSBox is sneskey's child, with the joystick emulation off.
+        def dosbox_arguments():
+            children = desktop.run(["ps", "--ppid", str(sneskey.process.pid), "-o", "pid="])
+            for child in children.stdout.split():
+                try:
+                    words = open(f"/proc/{child}/cmdline", "rb").read().decode().split("\0")
+                except OSError:  # ended meanwhile
+                    continue
+                if "-conf" in words:
+                    return words
+            return None
+        words = wait_until(dosbox_arguments, "DOSBox started by sneskey")
+        with open(words[words.index("-conf") + 1]) as conf:
+            self.assertIn("[joystick]\njoysticktype=none", conf.read())
+
+        keys = self.type_into_dosbox(keys_file, sneskey.send)
+        self.assertEqual(keys, "TAIL= HELLO 50%\r\nhix")
+        self.assertEqual(sneskey.wait_end(), 0)
+        self.assertIn("SNES Pad 1:", sneskey.said())
+        self.assertFalse(held(H, I, X))
+
+    def test_zandrel_runs_its_own_sneskey_for_the_dos_game(self):
+        zandrel = Zandrel(desktop)
+        self.addCleanup(zandrel.cleanup)
+        keys_file = self.add_game(zandrel.home)
+        zandrel.write_settings(dict(AFTER_FIRST_START, LoadLast="False", Mode="Dos",
+                                    Validate="True", DosLocation=os.path.abspath(SNESKEY)))
+        profile = os.path.join(zandrel.home, "game.ini")
+        with open(profile, "w", newline="") as out:
+            out.write(DOS_PROFILE.format(program="C:\\GAMES\\GAME.EXE"))
+        feed_path = os.path.join(zandrel.home, "pads")
+        os.mkfifo(feed_path)
+        feed = os.open(feed_path, os.O_RDWR)
+        self.addCleanup(os.close, feed)
+        zandrel.args = ["/R", "/C", profile]
+        zandrel.start({"SDL_AUDIODRIVER": "dummy", "SNESKEY_VIRTUAL_PADS": feed_path})
+
+        keys = self.type_into_dosbox(
+            keys_file, lambda *lines: os.write(feed, ("\n".join(lines) + "\n").encode()))
+        self.assertEqual(keys, "TAIL=\r\nhix")
+        self.assertFalse(held(H, I, X))
+
+
+if __name__ == "__main__":
+    unittest.main()
