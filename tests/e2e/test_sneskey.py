@@ -21,12 +21,14 @@ KEYLOG = os.path.join(STANDINS, "dos", "KEYLOG.COM")
 LCTRL, LSHIFT, Q, X, A, B, H, I, U, ONE, F12, UP = 37, 50, 24, 53, 38, 56, 43, 31, 30, 10, 96, 111
 MARKER = F12  # pad 1's Start: ends every exchange
 
+# One shift button (L): every definition has its two parts.
 PROFILE = ("[CONFIG]\r\nProgPath = {program}\r\nExtraCommands = \r\n\r\n"
            "[SNES]\r\nNumShifts = 1\r\nShifts = L\r\n\r\n"
-           "Up = up\r\nDown = none\r\nLeft = none\r\nRight = right\r\n"
-           "A = ctrl,q\r\nB = REPEAT(20) x\r\nX = !\r\nY = a;b\r\nL = none\r\nR = none\r\n"
-           "Select = none\r\nStart = f12\r\n"
-           "Up&Right = u\r\n")
+           "Up = up;up\r\nDown = none;none\r\nLeft = none;none\r\nRight = right;right\r\n"
+           "A = lctrl,q;lctrl,q\r\nB = REPEAT(20) x;REPEAT(20) x\r\nX = !;!\r\nY = a;b\r\n"
+           "L = none;none\r\nR = none;none\r\nSelect = none;none\r\nStart = f12;f12\r\n"
+           "Up&Right = u;u\r\nUp&Left = none;none\r\n"
+           "Down&Right = none;none\r\nDown&Left = none;none\r\n")
 # The keys of the DOS game: A types h, B i, and Start x, which ends it.
 DOS_PROFILE = ("[CONFIG]\r\nProgPath = {program}\r\n\r\n"
                "[SNES]\r\nA = h\r\nB = i\r\nStart = x\r\n")
@@ -87,6 +89,7 @@ class KeyRecorder:
     def stop(self):
         self.process.kill()
         self.process.wait()
+        self.process.stdout.close()
 
 
 class SnesKey:
@@ -153,6 +156,15 @@ class SnesKey:
             self.feed = None
 
 
+def read_file(path):
+    """The text of a file; "" while it does not exist."""
+    try:
+        with open(path) as text:
+            return text.read()
+    except FileNotFoundError:
+        return ""
+
+
 def write_script(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:
@@ -181,7 +193,7 @@ class MappingTest(unittest.TestCase):
 
     def test_chords_go_down_in_order_and_up_in_reverse(self):
         cases = [
-            ("ctrl,q", ["pad1 A down", "pad1 A up"],
+            ("lctrl,q", ["pad1 A down", "pad1 A up"],
              [("down", LCTRL), ("down", Q), ("up", Q), ("up", LCTRL)]),
             ("a character on Shift", ["pad1 X down", "pad1 X up"],
              [("down", LSHIFT), ("down", ONE), ("up", ONE), ("up", LSHIFT)]),
@@ -233,7 +245,8 @@ class ProgramTest(unittest.TestCase):
     def test_linux_program_gets_its_arguments_and_its_end_ends_the_mapping(self):
         folder = tempfile.mkdtemp(prefix="sneskey-program-")
         self.addCleanup(shutil.rmtree, folder, True)
-        script = os.path.join(folder, "my games", "game.sh")
+        # A profile's program path holds no blanks: the profile reader drops them.
+        script = os.path.join(folder, "games", "game.sh")
         write_script(script, '#!/bin/sh\n'
                              '{ pwd; for a in "$@"; do printf "%s\\n" "$a"; done; } > "$HOME/args"\n'
                              'read line < "$HOME/go"\n'
@@ -242,11 +255,9 @@ class ProgramTest(unittest.TestCase):
                           program_folder=os.path.dirname(script))
         os.mkfifo(os.path.join(sneskey.home, "go"))
         args = os.path.join(sneskey.home, "args")
-        wait_until(lambda: os.path.exists(args) and open(args).read().endswith("*\n"),
-                   "the program to write its arguments")
-        with open(args) as written:
-            self.assertEqual(written.read().splitlines(),
-                             [os.path.dirname(script), "one", "$HOME", "*"])
+        written = wait_until(lambda: read_file(args).endswith("*\n") and read_file(args),
+                             "the program to write its arguments")
+        self.assertEqual(written.splitlines(), [os.path.dirname(script), "one", "$HOME", "*"])
 
         sneskey.plug()
         sneskey.send("pad1 A down")
@@ -263,9 +274,7 @@ class ProgramTest(unittest.TestCase):
         write_script(script, '#!/bin/sh\necho $$ > "$HOME/pid"\nexec sleep 600\n')
         sneskey = SnesKey(self.addCleanup, PROFILE.format(program=script))
         pid_file = os.path.join(sneskey.home, "pid")
-        wait_until(lambda: os.path.exists(pid_file) and open(pid_file).read().strip(),
-                   "the program to start")
-        program = int(open(pid_file).read())
+        program = int(wait_until(lambda: read_file(pid_file).strip(), "the program to start"))
         sneskey.plug()
         sneskey.send("pad1 A down")
         wait_until(lambda: held(LCTRL, Q) == {LCTRL, Q}, "Ctrl and q held for pad 1's A")
@@ -355,7 +364,8 @@ class DosGameTest(unittest.TestCase):
             children = desktop.run(["ps", "--ppid", str(sneskey.process.pid), "-o", "pid="])
             for child in children.stdout.split():
                 try:
-                    words = open(f"/proc/{child}/cmdline", "rb").read().decode().split("\0")
+                    with open(f"/proc/{child}/cmdline", "rb") as cmdline:
+                        words = cmdline.read().decode().split("\0")
                 except OSError:  # ended meanwhile
                     continue
                 if "-conf" in words:
