@@ -53,6 +53,9 @@ class PackageTest(unittest.TestCase):
             self.assertTrue(os.path.exists(f"/usr/share/icons/hicolor/{size}x{size}/apps/zandrel.png"))
         self.assertTrue(os.path.exists("/usr/share/man/man1/zandrel.1"))
         self.assertEqual(shutil.which("zandrel"), "/usr/bin/zandrel")
+        # Zandrel's own SNESKey beside it, with its manual page.
+        self.assertTrue(os.access("/usr/lib/zandrel/sneskey", os.X_OK))
+        self.assertTrue(os.path.exists("/usr/share/man/man1/sneskey.1"))
 
     def test_a_normal_user_runs_a_profile_from_the_read_only_installation(self):
         account = pwd.getpwnam(USER)
