@@ -97,7 +97,8 @@ class SnesKey:
     it is started as "sneskey --virtual-pads FEED PROFILE [/a EXTRA...]"; `args` replaces that
     ("{profile}" and "{feed}" in it are filled in)."""
 
-    def __init__(self, add_cleanup, profile, extra=(), program_folder=None, env=None, args=None):
+    def __init__(self, add_cleanup, profile, extra=(), program_folder=None, env=None, args=None,
+                 zandrel_settings=None):
         self.home = tempfile.mkdtemp(prefix="sneskey-home-")
         add_cleanup(shutil.rmtree, self.home, True)
         self.profile = os.path.join(self.home, "profile.ini")
@@ -108,6 +109,11 @@ class SnesKey:
         self.log = os.path.join(self.home, "sneskey.log")
         self.env = dict(desktop.env, HOME=self.home, SDL_AUDIODRIVER="dummy",
                         XDG_CONFIG_HOME=os.path.join(self.home, "config"))
+        if zandrel_settings:
+            settings = os.path.join(self.home, "config", "Zandrel", "Zandrel.ini")
+            os.makedirs(os.path.dirname(settings))
+            with open(settings, "w") as out:
+                out.write("[Startup]\n" + "".join(f"{k}={v}\n" for k, v in zandrel_settings.items()))
         self.env.update(env or {})
         self.env = {k: v for k, v in self.env.items() if v is not None}
         if args is None:
@@ -302,6 +308,37 @@ class ProgramTest(unittest.TestCase):
         self.assertIn("Waiting for a pad: plug one in.", sneskey.said())
         self.assertTrue(os.path.exists(os.path.join(sneskey.home, "ran")))
 
+    def test_zandrel_runs_its_own_sneskey_for_a_linux_program(self):
+        zandrel = Zandrel(desktop)
+        self.addCleanup(zandrel.cleanup)
+        script = os.path.join(zandrel.home, "games", "game.sh")
+        write_script(script, '#!/bin/sh\n'
+                             'for a in "$@"; do printf "%s\\n" "$a"; done > "$HOME/args"\n'
+                             'read line < "$HOME/go"\n')
+        os.mkfifo(os.path.join(zandrel.home, "go"))
+        zandrel.write_settings(dict(AFTER_FIRST_START, LoadLast="False", Mode="Dos",
+                                    Validate="True", DosLocation=os.path.abspath(SNESKEY)))
+        profile = os.path.join(zandrel.home, "game.ini")
+        with open(profile, "w", newline="") as out:
+            out.write(PROFILE.format(program=script).replace("ExtraCommands = ",
+                                                             "ExtraCommands = -x 1"))
+        feed_path = os.path.join(zandrel.home, "pads")
+        os.mkfifo(feed_path)
+        feed = os.open(feed_path, os.O_RDWR)
+        self.addCleanup(os.close, feed)
+        zandrel.args = ["/R", "/C", profile]
+        zandrel.start({"SNESKEY_VIRTUAL_PADS": feed_path})
+
+        args = os.path.join(zandrel.home, "args")
+        written = wait_until(lambda: read_file(args).endswith("1\n") and read_file(args),
+                             "the program to write its arguments")
+        self.assertEqual(written.splitlines(), ["-x", "1"])
+        os.write(feed, b"pad1 A down\n")
+        wait_until(lambda: held(LCTRL, Q) == {LCTRL, Q}, "Ctrl and q held for pad 1's A")
+        with open(os.path.join(zandrel.home, "go"), "w") as go:
+            go.write("end\n")
+        wait_until(lambda: not held(LCTRL, Q), "the keys to go up when the program ends")
+
     def test_bad_input_is_refused_with_nothing_pressed(self):
         good = PROFILE.format(program="")
         home = tempfile.mkdtemp(prefix="sneskey-home-")  # with an empty C:\GAMES
@@ -335,8 +372,8 @@ class DosGameTest(unittest.TestCase):
     """The user story: a game in ~/dos/GAMES named C:\\GAMES\\GAME.EXE, run in DOSBox, and the
     pad's keys typed into it."""
 
-    def add_game(self, home):
-        games = os.path.join(home, "dos", "GAMES")
+    def add_game(self, drive_c):
+        games = os.path.join(drive_c, "GAMES")
         os.makedirs(games, exist_ok=True)
         shutil.copy2(KEYLOG, os.path.join(games, "GAME.EXE"))
         return os.path.join(games, "KEYS.TXT")
@@ -353,11 +390,12 @@ class DosGameTest(unittest.TestCase):
             return keys.read().decode("latin-1")
 
     def test_dos_game_in_dosbox_gets_the_pads_keys(self):
-        home = tempfile.mkdtemp(prefix="sneskey-dos-")
-        self.addCleanup(shutil.rmtree, home, True)
-        keys_file = self.add_game(home)
+        # Drive C: as Zandrel's Options set it.
+        drive_c = tempfile.mkdtemp(prefix="sneskey-drive-c-")
+        self.addCleanup(shutil.rmtree, drive_c, True)
+        keys_file = self.add_game(drive_c)
         sneskey = SnesKey(self.addCleanup, DOS_PROFILE.format(program="C:\\GAMES\\GAME.EXE"),
-                          extra=["HELLO", "50%"], env={"HOME": home})
+                          extra=["HELLO", "50%"], zandrel_settings={"DosDriveC": drive_c})
 
         # DOSBox is sneskey's child, with the joystick emulation off.
         def dosbox_arguments():
@@ -384,7 +422,7 @@ class DosGameTest(unittest.TestCase):
     def test_zandrel_runs_its_own_sneskey_for_the_dos_game(self):
         zandrel = Zandrel(desktop)
         self.addCleanup(zandrel.cleanup)
-        keys_file = self.add_game(zandrel.home)
+        keys_file = self.add_game(os.path.join(zandrel.home, "dos"))  # the default ~/dos
         zandrel.write_settings(dict(AFTER_FIRST_START, LoadLast="False", Mode="Dos",
                                     Validate="True", DosLocation=os.path.abspath(SNESKEY)))
         profile = os.path.join(zandrel.home, "game.ini")
