@@ -14,7 +14,7 @@ import unittest
 import x11
 from harness import AFTER_FIRST_START, HERE, STANDINS, TIMEOUT, Desktop, Zandrel, wait_until
 
-SNESKEY = os.environ.get("ZANDREL_SNESKEY", os.path.join(HERE, "../../build/bin/sneskey"))
+SNESKEY = os.environ.get("ZANDREL_SNESKEY") or os.path.join(HERE, "../../build/bin/sneskey")
 KEYLOG = os.path.join(STANDINS, "dos", "KEYLOG.COM")
 
 # X keycodes: the evdev code + 8.
@@ -35,6 +35,8 @@ DOS_PROFILE = ("[CONFIG]\r\nProgPath = {program}\r\n\r\n"
 
 
 def setUpModule():
+    if not os.path.exists(SNESKEY):
+        raise unittest.SkipTest(f"sneskey is not built ({SNESKEY})")
     global desktop
     desktop = Desktop(accessibility=False).start()
     # Held keys must not repeat: every event seen is one SNESKey sent.
