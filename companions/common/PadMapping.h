@@ -50,7 +50,9 @@ class PadMapping {
     virtual void SetActive(bool active) = 0;
     virtual bool Active() const = 0;
     // Another profile takes over; keys held by the old one are released first.
-    virtual void Replace(const Profile& profile, std::array<bool, 3> enabled) = 0;
+    // A profile that fails CheckProfile is refused: the fault is returned and
+    // the old profile goes on mapping. "" when it took over.
+    virtual std::string Replace(const Profile& profile, std::array<bool, 3> enabled) = 0;
 
     virtual std::array<PadStatus, 3> Pads() const = 0;
     // Called on the pad thread when a pad is plugged in or out.

@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "PadMapping.h"
+
+namespace zandrel::companion {
+
+// A connected pad as the assignment sees it.
+struct PadDevice {
+    int id = 0;
+    std::string name;
+    std::string place;
+};
+
+// Which device plays each profile pad (-1: none), and where each profile
+// pad's last device was plugged in, so that a pad plugged in there again gets
+// its part back.
+struct AssignmentState {
+    std::array<int, 3> device{-1, -1, -1};
+    std::array<std::string, 3> lastPlace;
+};
+
+// Brings the assignment up to date with the devices now connected, listed in
+// the order they were plugged in. A profile pad keeps a device that is still
+// there. A free profile pad with a "port:" or "name:" rule takes the first
+// free device the rule matches; then each free profile pad with an empty rule
+// takes the free device plugged in at its last place, else the first free
+// device.
+void AssignPads(const PadAssignment& rules, const std::vector<PadDevice>& devices,
+                AssignmentState& state);
+
+// True when the rule ("port:<place>" or "name:<text>") names this device.
+bool RuleMatches(const std::string& rule, const PadDevice& device);
+
+}  // namespace zandrel::companion

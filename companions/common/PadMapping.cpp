@@ -1,0 +1,275 @@
+// The pad thread sleeps in one ppoll() on its own descriptors and nothing
+// else: an eventfd (stop, or another profile, or activation changed), the
+// hot-plug watch on /dev/input, the virtual pad feed, and one read-only
+// descriptor per real pad (see SdlPads.h). Its only timeout is the engine's
+// next repeat pulse, or a few look-ups shortly after a device appeared or went
+// (udev may announce it to SDL after the device node shows). With no key
+// repeating and no pad touched it has no wake-ups of its own.
+#include "PadMapping.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "AssignPads.h"
+#include "HotplugWatch.h"
+#include "KeyOutput.h"
+#include "SdlPads.h"
+#include "VirtualPadFeed.h"
+#include "mapper/Engine.h"
+
+namespace zandrel::companion {
+namespace {
+
+using Clock = Engine::Clock;
+using TimePoint = Engine::TimePoint;
+
+// After a device node comes or goes, SDL is asked to look again at these
+// delays, in case its own notice (udev) arrives later than the node.
+constexpr std::chrono::milliseconds kLookAgain[] = {
+    std::chrono::milliseconds(50), std::chrono::milliseconds(250), std::chrono::milliseconds(1000),
+    std::chrono::milliseconds(3500)};
+
+class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
+  public:
+    PadMappingImpl(const Profile& profile, std::array<bool, 3> enabled,
+                   const MappingOptions& options, std::unique_ptr<KeySink> output, std::string note)
+        : options_(options), output_(std::move(output)), note_(std::move(note)) {
+        engine_ = std::make_unique<Engine>(profile, enabled, *output_);
+        wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    }
+
+    ~PadMappingImpl() override {
+        stop_ = true;
+        Wake();
+        if (thread_.joinable()) thread_.join();
+        std::lock_guard lock(mutex_);
+        engine_.reset();  // releases every key
+        output_->Flush();
+        if (wake_ >= 0) ::close(wake_);
+    }
+
+    // Starts the pad thread and waits until it has SDL running.
+    bool StartThread(std::string& error) {
+        std::promise<std::string> started;
+        auto result = started.get_future();
+        thread_ = std::thread([this, &started] { Run(started); });
+        error = result.get();
+        return error.empty();
+    }
+
+    void SetActive(bool active) override {
+        std::lock_guard lock(mutex_);
+        if (active_ == active) return;
+        active_ = active;
+        if (!active) ReleaseAllLocked();
+        Wake();
+    }
+    bool Active() const override {
+        std::lock_guard lock(mutex_);
+        return active_;
+    }
+
+    std::string Replace(const Profile& profile, std::array<bool, 3> enabled) override {
+        if (std::string fault = CheckProfile(profile, enabled); !fault.empty()) return fault;
+        std::lock_guard lock(mutex_);
+        engine_.reset();
+        output_->Flush();
+        held_ = {};
+        engine_ = std::make_unique<Engine>(profile, enabled, *output_);
+        Wake();
+        return {};
+    }
+
+    std::array<PadStatus, 3> Pads() const override {
+        std::lock_guard lock(mutex_);
+        return status_;
+    }
+    void OnPadsChanged(std::function<void()> changed) override {
+        std::lock_guard lock(mutex_);
+        changed_ = std::move(changed);
+    }
+    std::string OutputNote() const override { return note_; }
+
+  private:
+    void Wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
+    }
+
+    void ReleaseAllLocked() {
+        engine_->ReleaseAll();
+        held_ = {};
+    }
+
+    void Run(std::promise<std::string>& started) {
+        std::string error;
+        // Declared in this order so the feed's virtual pads go before SDL does.
+        SdlPads pads;
+        VirtualPadFeed feed;
+        std::optional<HotplugWatch> hotplug;
+        const bool virtualPads = !options_.virtualPads.empty();
+        if (!pads.Init(virtualPads, &feed, error) ||
+            (virtualPads && !feed.Open(options_.virtualPads, error))) {
+            started.set_value(error);
+            return;
+        }
+        if (!virtualPads) hotplug.emplace();
+        {
+            std::lock_guard lock(mutex_);
+            pads_ = &pads;
+        }
+        pads.Dispatch(*this);
+        started.set_value({});
+
+        std::optional<TimePoint> lookAgain;
+        std::size_t lookAgainStep = 0;
+        std::vector<pollfd> fds;
+        while (!stop_) {
+            fds.clear();
+            fds.push_back({wake_, POLLIN, 0});
+            if (hotplug && hotplug->Fd() >= 0) fds.push_back({hotplug->Fd(), POLLIN, 0});
+            if (feed.Fd() >= 0) fds.push_back({feed.Fd(), POLLIN, 0});
+            pads.AddWakeFds(fds);
+
+            std::optional<TimePoint> deadline;
+            {
+                std::lock_guard lock(mutex_);
+                deadline = engine_->NextDeadline();
+            }
+            if (lookAgain && (!deadline || *lookAgain < *deadline)) deadline = lookAgain;
+            timespec timeout{};
+            if (deadline) {
+                const auto wait = std::max(*deadline - Clock::now(), Clock::duration::zero());
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+                timeout = {static_cast<time_t>(ns / 1000000000),
+                           static_cast<long>(ns % 1000000000)};
+            }
+            if (::ppoll(fds.data(), fds.size(), deadline ? &timeout : nullptr, nullptr) < 0 &&
+                errno != EINTR)
+                break;
+
+            bool pump = false;
+            for (const auto& p : fds) {
+                if (!p.revents) continue;
+                if (p.fd == wake_) {
+                    std::uint64_t count;
+                    [[maybe_unused]] auto n = ::read(wake_, &count, sizeof count);
+                } else if (hotplug && p.fd == hotplug->Fd()) {
+                    if (hotplug->Drain()) {
+                        lookAgainStep = 0;
+                        lookAgain = Clock::now() + kLookAgain[0];
+                        pump = true;
+                    }
+                } else if (p.fd == feed.Fd()) {
+                    // Each line is seen by SDL on its own, as a pad would send it.
+                    feed.ReadLines([&] { pads.Dispatch(*this); });
+                } else {
+                    pads.Drain(p.fd);
+                    pump = true;
+                }
+            }
+            const TimePoint now = Clock::now();
+            if (lookAgain && now >= *lookAgain) {
+                pump = true;
+                lookAgain = ++lookAgainStep < std::size(kLookAgain)
+                                ? std::optional(now + kLookAgain[lookAgainStep])
+                                : std::nullopt;
+            }
+            if (pump) pads.Dispatch(*this);
+            std::lock_guard lock(mutex_);
+            engine_->Tick(Clock::now());
+        }
+        std::lock_guard lock(mutex_);
+        pads_ = nullptr;
+    }
+
+    // SdlPads::Listener, on the pad thread.
+    void DevicesChanged() override {
+        std::function<void()> changed;
+        {
+            std::lock_guard lock(mutex_);
+            const auto devices = pads_ ? pads_->Devices() : std::vector<PadDevice>{};
+            const AssignmentState before = assignment_;
+            AssignPads(options_.assignment, devices, assignment_);
+            for (int pad = 0; pad < 3; ++pad) {
+                if (assignment_.device[pad] == before.device[pad]) continue;
+                if (before.device[pad] >= 0 && held_[pad].any()) {
+                    engine_->PadGone(kPads[pad], Clock::now());
+                    held_[pad].reset();
+                }
+                PadStatus status;
+                for (const auto& d : devices)
+                    if (d.id == assignment_.device[pad]) status = {true, d.name, d.place};
+                status_[pad] = status;
+            }
+            changed = changed_;
+        }
+        if (changed) changed();
+    }
+
+    void ControlsChanged(int device, ControlState before, ControlState after) override {
+        std::lock_guard lock(mutex_);
+        const auto slot = std::find(assignment_.device.begin(), assignment_.device.end(), device);
+        if (slot == assignment_.device.end()) return;
+        const int pad = static_cast<int>(slot - assignment_.device.begin());
+        const TimePoint now = Clock::now();
+        // Releases first, so that a d-pad rolling from one direction to the
+        // next lets go of the old one before taking the new one.
+        for (bool down : {false, true}) {
+            for (int c = 0; c < kControlCount; ++c) {
+                if (before[c] == after[c] || after[c] != down) continue;
+                const auto button = ButtonOfControl(kPads[pad], static_cast<Control>(c));
+                if (!button) continue;
+                if (down && active_) {
+                    held_[pad].set(*button);
+                    engine_->ButtonDown(kPads[pad], *button, now);
+                } else if (!down && held_[pad].test(*button)) {
+                    held_[pad].reset(*button);
+                    engine_->ButtonUp(kPads[pad], *button, now);
+                }
+            }
+        }
+    }
+
+    const MappingOptions options_;
+    std::unique_ptr<KeySink> output_;
+    const std::string note_;
+    int wake_ = -1;
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+
+    mutable std::mutex mutex_;  // everything below
+    std::unique_ptr<Engine> engine_;
+    bool active_ = true;
+    // The buttons whose press the engine has seen, so that it sees no
+    // release without a press (after activation, or another profile).
+    std::array<std::bitset<14>, 3> held_{};
+    AssignmentState assignment_;
+    std::array<PadStatus, 3> status_{};
+    std::function<void()> changed_;
+    SdlPads* pads_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<PadMapping> PadMapping::Start(const Profile& profile, std::array<bool, 3> enabled,
+                                              const MappingOptions& options, std::string& error) {
+    error = CheckProfile(profile, enabled);
+    if (!error.empty()) return nullptr;
+    std::string note;
+    auto output = OpenKeyOutput(options.output, note, error);
+    if (!output) return nullptr;
+    auto mapping = std::make_unique<PadMappingImpl>(profile, enabled, options, std::move(output),
+                                                    std::move(note));
+    if (!mapping->StartThread(error)) return nullptr;
+    return mapping;
+}
+
+}  // namespace zandrel::companion

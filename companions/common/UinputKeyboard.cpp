@@ -1,0 +1,60 @@
+#include <fcntl.h>
+#include <libevdev/libevdev-uinput.h>
+#include <libevdev/libevdev.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "KeyOutput.h"
+
+namespace zandrel::companion {
+namespace {
+
+// A virtual keyboard the kernel creates for this process; it goes away, with
+// its keys released by the kernel, when the process ends in any way.
+class UinputKeyboard : public KeySink {
+  public:
+    UinputKeyboard(libevdev_uinput* device, int fd) : device_(device), fd_(fd) {}
+    ~UinputKeyboard() override {
+        libevdev_uinput_destroy(device_);
+        ::close(fd_);
+    }
+    void Key(std::uint16_t code, bool down) override {
+        libevdev_uinput_write_event(device_, EV_KEY, code, down ? 1 : 0);
+    }
+    void Flush() override { libevdev_uinput_write_event(device_, EV_SYN, SYN_REPORT, 0); }
+
+  private:
+    libevdev_uinput* device_;
+    int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<KeySink> OpenUinputKeyboard(std::string& reason) {
+    const int fd = ::open("/dev/uinput", O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::string("/dev/uinput cannot be opened (") + std::strerror(errno) + ")";
+        return nullptr;
+    }
+    libevdev* description = libevdev_new();
+    libevdev_set_name(description, "Zandrel virtual keyboard");
+    libevdev_set_id_bustype(description, BUS_VIRTUAL);
+    libevdev_enable_event_type(description, EV_KEY);
+    for (unsigned code = KEY_ESC; code <= KEY_MICMUTE; ++code)
+        libevdev_enable_event_code(description, EV_KEY, code, nullptr);
+    libevdev_uinput* device = nullptr;
+    const int result = libevdev_uinput_create_from_device(description, fd, &device);
+    libevdev_free(description);
+    if (result != 0) {
+        ::close(fd);
+        reason = std::string("no virtual keyboard could be made through /dev/uinput (") +
+                 std::strerror(-result) + ")";
+        return nullptr;
+    }
+    // With a file descriptor of ours, libevdev leaves closing it to us.
+    return std::make_unique<UinputKeyboard>(device, fd);
+}
+
+}  // namespace zandrel::companion
