@@ -120,6 +120,9 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&handled, signal);
     ::pthread_sigmask(SIG_BLOCK, &handled, nullptr);
     ::signal(SIGPIPE, SIG_IGN);
+    // An ignored SIGCHLD, inherited from whoever started SNESKey, would reap
+    // the program unseen and leave nothing to wait for.
+    ::signal(SIGCHLD, SIG_DFL);
     const Fd signals(::signalfd(-1, &handled, SFD_CLOEXEC));
 
     Profile profile;
