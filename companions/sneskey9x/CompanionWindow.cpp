@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "AboutWindow.h"
 #include "MappedProfile.h"
@@ -31,7 +32,7 @@ CompanionWindow::CompanionWindow(MappingOptions options) : options_(std::move(op
     setWindowTitle(QStringLiteral("SNESKey9X"));
     BuildMenus();
     BuildView();
-    resize(460, 300);
+    resize(580, 400);
     Render();
 }
 
@@ -80,12 +81,19 @@ void CompanionWindow::BuildView() {
     stateLabel_->setObjectName(QStringLiteral("lblMapping"));
     grid->addWidget(stateLabel_, 1, 1);
 
+    grid->addWidget(new QLabel(QStringLiteral("Game pads:"), central), 2, 0);
+    padCountLabel_ = new QLabel(central);
+    padCountLabel_->setObjectName(QStringLiteral("lblPadCount"));
+    grid->addWidget(padCountLabel_, 2, 1);
+
     pads_ = new QTableWidget(3, 3, central);
     pads_->setObjectName(QStringLiteral("tblPads"));
     pads_->setHorizontalHeaderLabels(
         {QStringLiteral("Profile pad"), QStringLiteral("Mapped"), QStringLiteral("Game pad")});
     pads_->verticalHeader()->hide();
-    pads_->horizontalHeader()->setStretchLastSection(true);
+    pads_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    pads_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    pads_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     pads_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pads_->setSelectionMode(QAbstractItemView::NoSelection);
     // Tab and the arrows stay with the menus: the table is only looked at.
@@ -95,21 +103,23 @@ void CompanionWindow::BuildView() {
     for (int row = 0; row < 3; ++row)
         for (int column = 1; column < 3; ++column)
             pads_->setItem(row, column, new QTableWidgetItem);
-    pads_->resizeColumnsToContents();
-    grid->addWidget(pads_, 2, 0, 1, 2);
+    pads_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pads_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pads_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grid->addWidget(pads_, 3, 0, 1, 2);
 
     problemLabel_ = new QLabel(central);
     problemLabel_->setObjectName(QStringLiteral("lblProblem"));
     problemLabel_->setWordWrap(true);
     problemLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
-    grid->addWidget(problemLabel_, 3, 0, 1, 2);
+    grid->addWidget(problemLabel_, 4, 0, 1, 2);
     noteLabel_ = new QLabel(central);
     noteLabel_->setObjectName(QStringLiteral("lblOutputNote"));
     noteLabel_->setWordWrap(true);
     noteLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(noteLabel_, 4, 0, 1, 2);
+    grid->addWidget(noteLabel_, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(6, 1);
     setCentralWidget(central);
 }
 
@@ -190,12 +200,16 @@ void CompanionWindow::Render() {
 
     std::array<PadStatus, 3> status{};
     if (mapping_) status = mapping_->Pads();
+    const auto connected = std::count_if(status.begin(), status.end(),
+                                         [](const PadStatus& pad) { return pad.connected; });
+    padCountLabel_->setText(connected == 0 ? QStringLiteral("none connected: plug one in.")
+                                           : QStringLiteral("%1 connected").arg(connected));
     for (Pad pad : kPads) {
         const int row = PadIndex(pad);
         const bool mapped = present_[row] && mapping_;
         pads_->item(row, 1)->setText(
             mapped ? (active ? QStringLiteral("yes, active") : QStringLiteral("yes, not active"))
-                   : QStringLiteral("not in the profile"));
+                   : QStringLiteral("not in profile"));
         const PadStatus& one = status[row];
         QString device = QStringLiteral("not connected");
         if (one.connected) {
@@ -204,6 +218,7 @@ void CompanionWindow::Render() {
         }
         pads_->item(row, 2)->setText(device);
     }
+
     const QString problems = (QStringList(setupProblems_) << problem_).join('\n').trimmed();
     problemLabel_->setText(problems);
     problemLabel_->setVisible(!problems.isEmpty());

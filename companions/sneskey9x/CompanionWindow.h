@@ -59,6 +59,7 @@ class CompanionWindow : public QMainWindow {
     QAction* deactivate_ = nullptr;
     QLabel* profileLabel_ = nullptr;
     QLabel* stateLabel_ = nullptr;
+    QLabel* padCountLabel_ = nullptr;
     QLabel* problemLabel_ = nullptr;
     QLabel* noteLabel_ = nullptr;
     QTableWidget* pads_ = nullptr;

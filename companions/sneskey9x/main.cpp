@@ -8,8 +8,8 @@
 #include "CompanionWindow.h"
 #include "ExitOnSignal.h"
 #include "ProfileHandOff.h"
-#include "SetupOptions.h"
 #include "common/PadMapping.h"
+#include "common/SetupOptions.h"
 
 int main(int argc, char* argv[]) {
     using namespace zandrel::companion;
@@ -50,7 +50,8 @@ int main(int argc, char* argv[]) {
                      qPrintable(listenError));
 
     std::vector<std::string> setupProblems;
-    MappingOptions options = SetupMappingOptions(setupProblems);
+    MappingOptions options =
+        MappingOptionsFromSetup(zandrel::kSnesKey9xSetupFileName, setupProblems);
     options.virtualPads = parser.value(virtualPads).toStdString();
     CompanionWindow window(std::move(options));
     for (const std::string& problem : setupProblems)
