@@ -5,6 +5,9 @@ settings and program folder.
 Every step waits for the state it needs, never for the clock: a loaded machine may take seconds
 for what takes milliseconds when it is idle. The helpers, for tests of any branch:
 
+  write_script(path, command)           an executable shell script that runs the command.
+  VirtualPads(folder).send(line)        a named pipe feeding a companion's virtual pads
+                                        (--virtual-pads), one line a pad event.
   standin_records(path, event)          what a stand-in program logged (JSON lines), optionally
                                         only the records of one event.
   wait_until(condition, what, timeout)  polls condition() until it gives a true value and returns
@@ -103,6 +106,39 @@ def wait_until(condition, what, timeout=TIMEOUT, interval=0.05):
     if not value:
         raise AssertionError(f"timed out after {timeout:g} s waiting for {what}")
     return value
+
+
+def write_script(path, command):
+    """An executable shell script that runs the command."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        out.write("#!/bin/sh\n" + command + "\n")
+    os.chmod(path, 0o755)
+    return path
+
+
+class VirtualPads:
+    """A named pipe that feeds SNESKey9X's virtual pads, one line a pad event."""
+
+    def __init__(self, folder):
+        self.path = os.path.join(folder, "pads")
+        os.mkfifo(self.path)
+        self.pipe = None
+
+    def send(self, line):
+        if self.pipe is None:
+            # Opening waits for SNESKey9X to read it: try until it does.
+            def opened():
+                try:
+                    return os.open(self.path, os.O_WRONLY | os.O_NONBLOCK)
+                except OSError:
+                    return None
+            self.pipe = wait_until(opened, "SNESKey9X to open its virtual pad pipe")
+        os.write(self.pipe, (line + "\n").encode())
+
+    def close(self):
+        if self.pipe is not None:
+            os.close(self.pipe)
 
 
 class Desktop:

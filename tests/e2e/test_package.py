@@ -21,6 +21,38 @@ def run(args, **kwargs):
     return subprocess.run(args, capture_output=True, text=True, **kwargs)
 
 
+UDEV_RULE = ('KERNEL=="uinput", SUBSYSTEM=="misc", TAG+="uaccess", '
+             'OPTIONS+="static_node=uinput"')
+
+
+def check_companions_installed(test, root):
+    """Zandrel's own companions beside it, the uinput rule and the module entry, under root."""
+    for name in ("sneskey", "sneskey9x"):
+        program = os.path.join(root, "usr/lib/zandrel", name)
+        test.assertTrue(os.access(program, os.X_OK), f"{program} is not installed")
+        test.assertTrue(os.path.exists(os.path.join(root, f"usr/share/man/man1/{name}.1")), name)
+    with open(os.path.join(root, "usr/lib/udev/rules.d/70-zandrel-uinput.rules")) as rule:
+        lines = [line.strip() for line in rule if line.strip() and not line.startswith("#")]
+    # The logged-in user gets the device; nobody else, and no group.
+    test.assertEqual(lines, [UDEV_RULE])
+    with open(os.path.join(root, "usr/lib/modules-load.d/zandrel.conf")) as modules:
+        test.assertEqual([line.strip() for line in modules
+                          if line.strip() and not line.startswith("#")], ["uinput"])
+
+
+class InstallTreeTest(unittest.TestCase):
+    """`cmake --install` into a scratch folder: it changes nothing on the machine."""
+
+    def test_the_companions_and_the_uinput_access_are_installed(self):
+        root = tempfile.mkdtemp(prefix="zandrel-install-")
+        self.addCleanup(shutil.rmtree, root, True)
+        installed = run(["cmake", "--install", BUILD, "--prefix", "/usr"],
+                        env=dict(os.environ, DESTDIR=root))
+        self.assertEqual(installed.returncode, 0, installed.stdout + installed.stderr)
+        check_companions_installed(self, root)
+        self.assertTrue(os.access(os.path.join(root, "usr/lib/zandrel/zandrel"), os.X_OK))
+
+
 @unittest.skipUnless(os.geteuid() == 0 and os.environ.get("ZANDREL_PACKAGE_TEST") == "1",
                      "installs a package: run as root with ZANDREL_PACKAGE_TEST=1")
 class PackageTest(unittest.TestCase):
@@ -53,9 +85,9 @@ class PackageTest(unittest.TestCase):
             self.assertTrue(os.path.exists(f"/usr/share/icons/hicolor/{size}x{size}/apps/zandrel.png"))
         self.assertTrue(os.path.exists("/usr/share/man/man1/zandrel.1"))
         self.assertEqual(shutil.which("zandrel"), "/usr/bin/zandrel")
-        # Zandrel's own SNESKey beside it, with its manual page.
-        self.assertTrue(os.access("/usr/lib/zandrel/sneskey", os.X_OK))
-        self.assertTrue(os.path.exists("/usr/share/man/man1/sneskey.1"))
+
+    def test_the_companions_and_the_uinput_access_are_installed(self):
+        check_companions_installed(self, "/")
 
     def test_a_normal_user_runs_a_profile_from_the_read_only_installation(self):
         account = pwd.getpwnam(USER)
@@ -109,6 +141,8 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(removed.returncode, 0, removed.stdout + removed.stderr)
         self.assertIsNone(shutil.which("zandrel", path="/usr/bin"))
         self.assertFalse(os.path.exists("/usr/lib/zandrel"))
+        self.assertFalse(os.path.exists("/usr/lib/udev/rules.d/70-zandrel-uinput.rules"))
+        self.assertFalse(os.path.exists("/usr/lib/modules-load.d/zandrel.conf"))
 
 
 if __name__ == "__main__":

@@ -8,8 +8,8 @@ import tempfile
 import unittest
 
 import x11
-from harness import (AFTER_FIRST_START, STANDINS, Desktop, Zandrel, standin_records,
-                     wait_for)
+from harness import (AFTER_FIRST_START, BINARY, STANDINS, Desktop, VirtualPads, Zandrel,
+                     standin_records, wait_for, write_script)
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
 WIN32_STANDIN = os.path.join(STANDINS, "win32", "SNESKEY9X.EXE")
@@ -162,6 +162,43 @@ class WineTest(unittest.TestCase):
         self.assertTrue(zandrel.running())
         self.assertTrue(zandrel.press("OK"))
         self.assertTrue(zandrel.wait_frame(), "Zandrel did not go on after the message")
+
+    def test_a_pad_press_reaches_the_windows_game_under_zandrels_own_snes_key_9x(self):
+        own = os.path.join(os.path.dirname(os.path.abspath(BINARY)), "sneskey9x")
+        self.assertTrue(os.path.exists(own), f"Zandrel's own SNESKey9X ({own}) is not built")
+        zandrel = self.prepare(Activate="True", ClickOpen="False", Hide="False", Grab="False")
+        pads = VirtualPads(zandrel.home)
+        self.addCleanup(pads.close)
+        location = write_script(os.path.join(zandrel.home, "own", "sneskey9x"),
+                                f'exec "{own}" --virtual-pads "{pads.path}" "$@"')
+        game = os.path.join(zandrel.home, "games", "GAME.EXE")
+        os.makedirs(os.path.dirname(game))
+        shutil.copy2(WIN32_STANDIN, game)
+        zandrel.write_settings(dict(SETTINGS, WindowsLocation=location, Activate="True",
+                                    ClickOpen="False", Hide="False", Grab="False"))
+        with open(self.profile, "wb") as out:
+            out.write(f"[SNES]\r\nA = lctrl,q\r\n\r\nSKIProgPath = {game}\r\n".encode())
+        env = dict(wine_env, ZANDREL_STANDIN_LOG=self.log, XDG_STATE_HOME=self.state,
+                   ZANDREL_STANDIN_TITLE="Game")
+        zandrel.args = ["/R", self.profile]
+        zandrel.start(env)
+        self.addCleanup(self.close_own_snes_key_9x)
+
+        desktop.wait_window("^SNESKey9X - Default.ski$", "Zandrel's own SNESKey9X")
+        desktop.accessible("Active: pad presses type the profile's keys.", "label",
+                           app="sneskey9x")
+        game_window = desktop.wait_window("^Game$", "the Windows game under Wine")
+        pads.send("plug pad1")
+        desktop.accessible("1 connected", "label", app="sneskey9x")
+        desktop.focus(game_window, "the Windows game")
+        pads.send("pad1 A down")
+        pads.send("pad1 A up")
+        keys = self.wait_records("key", 1, "the pad's A to reach the game as Ctrl+Q")
+        self.assertEqual([k["key"] for k in keys], ["Ctrl+Q"])
+
+    def close_own_snes_key_9x(self):
+        for window in desktop.windows_named("SNESKey9X|^Game$", only_visible=False):
+            x11.close_window(desktop.display, window)
 
     def test_without_wine_the_message_names_what_to_install(self):
         zandrel = self.prepare()

@@ -1,0 +1,212 @@
+"""Zandrel's own SNESKey9X, driven by Zandrel in 9X mode as the original is: found by its
+window's title, activated, its About window opened, minimised through its window menu, and
+closed by "Close SNESKey 9X" and by Zandrel's exit. Also the one click on the Program Locations
+tab that chooses it, and a second start handing its profile to the running one."""
+import os
+import subprocess
+import unittest
+
+import x11
+from harness import (AFTER_FIRST_START, BINARY, STANDINS, Desktop, VirtualPads, Zandrel,
+                     wait_until, write_script)
+
+COMPANION = os.path.join(os.path.dirname(os.path.abspath(BINARY)), "sneskey9x")
+SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
+PROFILE = "[SNES]\r\nA = q\r\n"
+ACTIVE = "Active: pad presses type the profile's keys."
+INACTIVE = "Not active: press Ctrl+E to start mapping."
+SHOTS = os.environ.get("ZANDREL_SHOTS")  # a folder for screenshots, when set
+
+
+def typed(log):
+    """The key probe's record: (down or up, key name) a line."""
+    if not os.path.exists(log):
+        return []
+    with open(log) as lines:
+        return [(fields[0], fields[-1]) for fields in
+                (line.rstrip("\n").split("\t") for line in lines) if len(fields) >= 5]
+
+
+def setUpModule():
+    global desktop
+    if not os.path.exists(COMPANION):
+        raise RuntimeError(f"Zandrel's own SNESKey9X ({COMPANION}) is not built")
+    desktop = Desktop().start()
+
+
+def tearDownModule():
+    desktop.stop()
+
+
+class OwnSnesKey9XTest(unittest.TestCase):
+    def prepare(self, **options):
+        """A Zandrel in 9X mode whose SNESKey9X is its own, beside it."""
+        zandrel = Zandrel(desktop)
+        self.addCleanup(zandrel.cleanup)
+        self.addCleanup(self.close_leftovers)
+        self.location = os.path.join(zandrel.program_dir, "sneskey9x")
+        zandrel.write_settings(dict(SETTINGS, WindowsLocation=self.location, **options))
+        self.profile = os.path.join(zandrel.home, "p.ski")
+        with open(self.profile, "wb") as out:
+            out.write(PROFILE.encode())
+        return zandrel
+
+    def close_leftovers(self):
+        # The next test's Zandrel would find a window left open by its title.
+        for window in desktop.windows_named("SNESKey9X", only_visible=False):
+            desktop.xdotool("windowkill", window)
+
+    def label(self, text, timeout=None):
+        """Waits until SNESKey9X's window shows a label with this text."""
+        kwargs = {"timeout": timeout} if timeout else {}
+        return desktop.accessible(text, "label", app="sneskey9x", **kwargs)
+
+    def click(self, name):
+        """Clicks one of Zandrel's push buttons, found through the accessibility bus."""
+        desktop.click_accessible(name, "push button")
+
+    def window_state(self, window):
+        return desktop.run(["xprop", "-id", str(window), "WM_STATE"]).stdout
+
+    def test_open_activates_shows_about_and_the_close_button_closes_both(self):
+        zandrel = self.prepare(Activate="True", ClickOpen="True", Hide="False")
+        zandrel.args = ["/R", self.profile]
+        zandrel.start()
+        main = desktop.wait_window("^SNESKey9X - Default.ski$", "SNESKey9X's window")
+        self.label(ACTIVE)  # Ctrl+E reached it
+        desktop.wait_window("^About SNESKey9X$", "the About window that Alt+H, A opens")
+        frame = zandrel.wait_frame()
+        self.assertEqual(zandrel.alerts(), [])
+        self.assertIn("Normal", self.window_state(main))
+        if SHOTS:
+            desktop.screenshot(os.path.join(SHOTS, "sneskey9x-opened-by-zandrel.png"))
+
+        desktop.focus(frame, "Zandrel's frame")
+        self.click("Close SNESKey 9X")
+        desktop.wait_no_window("^SNESKey9X - ", "SNESKey9X's window to close")
+        desktop.wait_no_window("^About SNESKey9X$", "the About window to close with it")
+        self.assertTrue(zandrel.running())
+
+    def test_minimises_as_the_options_say_and_closes_when_zandrel_exits(self):
+        zandrel = self.prepare(Activate="True", Minimize="True", ClickOpen="False",
+                               Hide="False", CloseS="True")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        frame = zandrel.wait_frame()
+        desktop.focus(frame, "Zandrel's frame")
+        self.click("Open in SNESKey 9X")
+        # Minimised, it is no longer shown: look for it among every window.
+        main = wait_until(lambda: desktop.windows_named("^SNESKey9X - Default.ski$", False),
+                          "SNESKey9X's window")[0]
+        wait_until(lambda: "Iconic" in self.window_state(main),
+                   "SNESKey9X's window to be minimised through its window menu")
+        self.label(ACTIVE)
+        self.assertEqual(desktop.windows_named("^About SNESKey9X$"), [])
+
+        desktop.type(frame, "Zandrel's frame", "key", "--clearmodifiers", "alt+F4")
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit")
+        desktop.wait_no_window("SNESKey9X", "SNESKey9X to close on Zandrel's exit")
+
+    def test_without_activation_it_maps_nothing_and_says_how_to_start(self):
+        zandrel = self.prepare(Activate="False", ClickOpen="False", Hide="False")
+        zandrel.args = ["/R", self.profile]
+        zandrel.start()
+        desktop.wait_window("^SNESKey9X - Default.ski$", "SNESKey9X's window")
+        self.label(INACTIVE)
+        zandrel.wait_frame()
+        self.assertEqual(zandrel.alerts(), [])
+
+    def test_at_the_first_start_one_click_chooses_it_and_an_open_uses_it(self):
+        zandrel = Zandrel(desktop, {"Mode": "9X", "Activate": "False", "ClickOpen": "False",
+                                    "Hide": "False", "MinOnRun": "False", "Min2Tray": "False",
+                                    "LoadLast": "False", "Validate": "False"})
+        self.addCleanup(zandrel.cleanup)
+        self.addCleanup(self.close_leftovers)
+        zandrel.start()
+        desktop.wait_window("^Options$", "the Options dialog of the first start")
+        desktop.accessible("Use Zandrel's own SNESKey9X", "push button")
+        desktop.do("Use Zandrel's own SNESKey9X", "push button")
+        location = os.path.join(zandrel.program_dir, "sneskey9x")
+        shown = lambda: (desktop.atspi("Zandrel", "get", "Options", "SNESKey 9X", "text")
+                         or {}).get("text")
+        wait_until(lambda: shown() == location, "the SNESKey 9X box to show " + location)
+        if SHOTS:
+            desktop.screenshot(os.path.join(SHOTS, "program-locations-own-companions.png"))
+        self.assertEqual(zandrel.settings().get("WindowsLocation"), "")  # only OK stores it
+        self.assertTrue(zandrel.press("OK"))
+        wait_until(lambda: zandrel.settings().get("WindowsLocation") == location,
+                   "WindowsLocation to be stored as " + location)
+        self.assertEqual(zandrel.settings().get("DosLocation"), "")
+
+        frame = zandrel.wait_frame()
+        desktop.focus(frame, "Zandrel's frame")
+        self.click("Open in SNESKey 9X")
+        desktop.wait_window("^SNESKey9X - Default.ski$", "Zandrel's own SNESKey9X to open")
+        self.label(INACTIVE)
+
+    def test_a_pad_press_reaches_the_linux_program_that_zandrel_starts(self):
+        zandrel = self.prepare(Activate="True", ClickOpen="False", Hide="False", Grab="False")
+        pads = VirtualPads(zandrel.home)
+        self.addCleanup(pads.close)
+        # The location starts Zandrel's own SNESKey9X with virtual pads in place of real ones.
+        location = write_script(os.path.join(zandrel.home, "own", "sneskey9x"),
+                                f'exec "{COMPANION}" --virtual-pads "{pads.path}" "$@"')
+        keys = os.path.join(zandrel.home, "keys.log")
+        game = write_script(os.path.join(zandrel.home, "game"),
+                            f'exec "{os.path.join(STANDINS, "standin_keyprobe")}" "{keys}"')
+        zandrel.write_settings(dict(SETTINGS, WindowsLocation=location, Activate="True",
+                                    ClickOpen="False", Hide="False", Grab="False"))
+        with open(self.profile, "wb") as out:
+            out.write(f"[SNES]\r\nA = lctrl,q\r\n\r\nSKIProgPath = {game}\r\n".encode())
+        zandrel.args = ["/R", self.profile]
+        zandrel.start()
+
+        companion = desktop.wait_window("^SNESKey9X - Default.ski$", "SNESKey9X's window")
+        self.label(ACTIVE)
+        probe = desktop.wait_window("^Key Probe$", "the profile's program")
+        pads.send("plug pad1")
+        self.label("1 connected")
+        desktop.focus(probe, "the profile's program")
+        pads.send("pad1 A down")
+        wait_until(lambda: len(typed(keys)) >= 2, "the pad's A to type lctrl,q down")
+        pads.send("pad1 A up")
+        wait_until(lambda: len(typed(keys)) >= 4, "the pad's A to let lctrl,q go")
+        self.assertEqual(typed(keys), [("down", "lctrl"), ("down", "q"), ("up", "q"),
+                                       ("up", "lctrl")])
+        if SHOTS:
+            desktop.focus(companion, "SNESKey9X's window")
+            desktop.screenshot(os.path.join(SHOTS, "sneskey9x-window-mapping-a-pad.png"))
+
+    def test_a_second_start_hands_its_profile_to_the_running_one(self):
+        home = Zandrel(desktop).home  # a scratch folder, removed below
+        self.addCleanup(lambda: subprocess.run(["rm", "-rf", home]))
+        self.addCleanup(self.close_leftovers)
+        first, second = (os.path.join(home, name) for name in ("First.ski", "Second.ski"))
+        for path in (first, second):
+            with open(path, "wb") as out:
+                out.write(PROFILE.encode())
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   XDG_CONFIG_HOME=os.path.join(home, "config"))
+        running = subprocess.Popen([COMPANION, first], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.addCleanup(running.kill)
+        window = desktop.wait_window("^SNESKey9X - First.ski$", "the first SNESKey9X")
+        desktop.type(window, "the first SNESKey9X", "key", "ctrl+e")
+        self.label(ACTIVE)
+
+        handed = subprocess.run([COMPANION, second], env=env, capture_output=True, text=True,
+                                timeout=30)
+        self.assertEqual(handed.returncode, 0, handed.stderr)
+        desktop.wait_window("^SNESKey9X - Second.ski$", "the running SNESKey9X to take the "
+                            "second profile")
+        self.assertEqual(desktop.windows_named("SNESKey9X"), [window])
+        self.label(ACTIVE)  # still mapping, now the second profile
+        self.assertIsNone(running.poll())
+
+        # The window-close message ends it.
+        x11.close_window(desktop.display, window)
+        self.assertEqual(running.wait(30), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
