@@ -14,9 +14,9 @@
 
 #include "ChildProgram.h"
 #include "DosLaunch.h"
-#include "ProfileAndSetup.h"
+#include "common/MappedProfile.h"
 #include "common/PadMapping.h"
-#include "mapper/Engine.h"
+#include "common/SetupOptions.h"
 #include "profile/DosPaths.h"
 #include "profile/PadTable.h"
 
@@ -125,17 +125,18 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
     ::signal(SIGCHLD, SIG_DFL);
     const Fd signals(::signalfd(-1, &handled, SFD_CLOEXEC));
 
-    Profile profile;
-    std::array<bool, 3> enabled{};
-    if (const std::string failure = ReadProfile(arguments.profile, profile, enabled);
-        !failure.empty()) {
-        say(failure);
+    const MappedProfile mapped = ReadMappedProfile(arguments.profile);
+    if (!mapped.problem.empty()) {
+        say(mapped.problem);
         return kRefused;
     }
-    if (const std::string fault = CheckProfile(profile, enabled); !fault.empty()) {
-        say("The profile \"" + arguments.profile + "\" cannot be mapped: " + fault);
+    if (mapped.present == std::array<bool, 3>{}) {
+        say("The file " + arguments.profile +
+            " holds no pad section ([SNES], [SNES2] or [SIDEWINDER]): it is no profile.");
         return kRefused;
     }
+    const Profile& profile = mapped.profile;
+    const std::array<bool, 3>& enabled = mapped.present;
 
     // What runs, checked before a key can go down.
     const std::string program = WithoutOuterBlanks(profile.ProgName());
@@ -152,7 +153,7 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
     if (dos) launch = dos->launch();
 
     std::vector<std::string> problems;
-    MappingOptions options = ReadSetup(problems);
+    MappingOptions options = MappingOptionsFromSetup(kSnesKeySetupFileName, problems);
     for (const std::string& problem : problems) say(problem);  // the defaults apply
     options.virtualPads = arguments.virtualPads;
     std::string error;

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "AboutWindow.h"
-#include "MappedProfile.h"
+#include "common/MappedProfile.h"
 #include "profile/PadTable.h"
 
 namespace zandrel::companion {
