@@ -171,7 +171,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
                     // Each line is seen by SDL on its own, as a pad would send it.
                     feed.ReadLines([&] { pads.Dispatch(*this); });
                 } else {
-                    pads.Drain(p.fd);
+                    pads.Drain(p);
                     pump = true;
                 }
             }

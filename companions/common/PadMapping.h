@@ -21,8 +21,8 @@ enum class KeyOutputKind { Automatic, Uinput, XTest };
 
 struct MappingOptions {
     // A file or named pipe of virtual pad lines ("pad1 A down", "pad1 upright",
-    // "unplug pad2"); when set, SDL virtual joysticks fed from it take the
-    // place of real pads.
+    // "plug pad3 hat", "unplug pad2"; VirtualPadLine.h has them all); when
+    // set, SDL virtual joysticks fed from it take the place of real pads.
     std::string virtualPads;
     PadAssignment assignment;
     KeyOutputKind output = KeyOutputKind::Automatic;
@@ -37,11 +37,13 @@ struct PadStatus {
 
 // A running mapping: pad input on its own thread, the engine, key output.
 // Every key it holds is released when it is deactivated, replaced or
-// destroyed, and by the key guard when the process dies.
+// destroyed, and by the key guard when the process dies. It starts active.
+// One at a time per process: the pad thread owns SDL's joystick part.
 class PadMapping {
   public:
-    // Opens key output and pad input. On failure returns nullptr and sets
-    // `error` to a sentence that says why and what to do.
+    // Checks the profile (CheckProfile), opens key output and pad input. On
+    // failure returns nullptr and sets `error` to a sentence that says why
+    // and what to do.
     static std::unique_ptr<PadMapping> Start(const Profile& profile, std::array<bool, 3> enabled,
                                              const MappingOptions& options, std::string& error);
     virtual ~PadMapping() = default;
@@ -55,7 +57,8 @@ class PadMapping {
     virtual std::string Replace(const Profile& profile, std::array<bool, 3> enabled) = 0;
 
     virtual std::array<PadStatus, 3> Pads() const = 0;
-    // Called on the pad thread when a pad is plugged in or out.
+    // Called on the pad thread when the pads of Pads() change (plugged in or
+    // out); Pads() may be called from it.
     virtual void OnPadsChanged(std::function<void()> changed) = 0;
     // "" with uinput; with the XTest fallback, how to give the user uinput.
     virtual std::string OutputNote() const = 0;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "VirtualPadFeed.h"
 
@@ -109,9 +110,18 @@ void SdlPads::AddWakeFds(std::vector<pollfd>& fds) const {
         if (d.wakeFd >= 0) fds.push_back({d.wakeFd, POLLIN, 0});
 }
 
-void SdlPads::Drain(int fd) const {
+void SdlPads::Drain(const pollfd& ready) {
     char discard[1024];
-    while (::read(fd, discard, sizeof discard) > 0) {
+    ssize_t n;
+    while ((n = ::read(ready.fd, discard, sizeof discard)) > 0) {
+    }
+    const bool gone = (ready.revents & (POLLERR | POLLHUP | POLLNVAL)) ||
+                      (n < 0 && errno != EAGAIN && errno != EINTR);
+    if (!gone) return;
+    for (auto& d : devices_) {
+        if (d.wakeFd != ready.fd) continue;
+        ::close(d.wakeFd);
+        d.wakeFd = -1;
     }
 }
 

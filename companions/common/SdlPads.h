@@ -42,9 +42,11 @@ class SdlPads {
     // the start go by their place.
     std::vector<PadDevice> Devices() const;
 
-    // The wake-up descriptors of the real pads, and reading one out.
+    // The wake-up descriptors of the real pads, and reading one out. One
+    // whose device has gone is closed, so that it cannot keep the thread busy
+    // until SDL notices the device is gone.
     void AddWakeFds(std::vector<pollfd>& fds) const;
-    void Drain(int fd) const;
+    void Drain(const pollfd& ready);
 
   private:
     struct Device {
