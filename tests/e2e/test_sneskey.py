@@ -346,6 +346,8 @@ class ProgramTest(unittest.TestCase):
         home = tempfile.mkdtemp(prefix="sneskey-home-")  # with an empty C:\GAMES
         self.addCleanup(shutil.rmtree, home, True)
         os.makedirs(os.path.join(home, "dos", "GAMES"))
+        with open(os.path.join(home, "dos", "GAMES", "GAME.EXE"), "wb") as game:
+            game.write(b"\xb8\x00\x4c\xcd\x21")  # mov ax,4C00h; int 21h
         feed = ["--virtual-pads", "{feed}"]
         cases = [
             ("no profile", good, feed, "No profile given.", {}),
@@ -359,6 +361,8 @@ class ProgramTest(unittest.TestCase):
             ("missing DOS program", PROFILE.format(program="C:\\GAMES\\NONE.EXE"), None,
              "\"C:\\GAMES\\NONE.EXE\" does not exist", {"HOME": home}),
             ("no way to send keys", good, None, "No way to send keys", {"DISPLAY": None}),
+            ("DOSBox missing", PROFILE.format(program="C:\\GAMES\\GAME.EXE"), None,
+             "DOSBox is not installed", {"HOME": home, "PATH": "/nonexistent"}),
         ]
         for name, profile, args, says, env in cases:
             with self.subTest(name):
