@@ -42,12 +42,6 @@ class Fd {
     int fd_;
 };
 
-std::string WithoutOuterBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string OwnPath() {
     std::array<char, 4096> path{};
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
@@ -139,7 +133,7 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
     const std::array<bool, 3>& enabled = mapped.present;
 
     // What runs, checked before a key can go down.
-    const std::string program = WithoutOuterBlanks(profile.ProgName());
+    const std::string& program = profile.ProgName();  // read without blanks
     std::unique_ptr<DosLaunch> dos;
     Launch launch{program, arguments.extra, "", {}};
     try {
