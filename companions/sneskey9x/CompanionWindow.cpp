@@ -125,39 +125,40 @@ void CompanionWindow::BuildView() {
 
 void CompanionWindow::OpenProfile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    MappedProfile read = ReadMappedProfile(absolute.toStdString());
-    if (!read.problem.empty()) {
-        problem_ = Q(read.problem);
+    const MappedProfile read = ReadMappedProfile(absolute.toStdString());
+    std::string refused = read.problem;
+    if (refused.empty() && mapping_) refused = mapping_->Replace(read.profile, read.present);
+    if (!refused.empty()) {
+        problem_ = Q(refused);
         Render();
         return;
     }
     problem_.clear();
-    profile_ = std::move(read.profile);
     present_ = read.present;
     profilePath_ = absolute;
     setWindowTitle(QStringLiteral("SNESKey9X - ") + QFileInfo(absolute).fileName());
-    if (mapping_) {
-        mapping_->Replace(profile_, present_);
-    } else {
-        std::string error;
-        mapping_ = PadMapping::Start(profile_, present_, options_, error);
-        if (mapping_) {
-            mapping_->SetActive(false);  // nothing is typed until Ctrl+E
-            // The pad thread only asks; the window reads the pads on its own thread.
-            QPointer<CompanionWindow> self(this);
-            mapping_->OnPadsChanged([self] {
-                QMetaObject::invokeMethod(
-                    self,
-                    [self] {
-                        if (self) self->Render();
-                    },
-                    Qt::QueuedConnection);
-            });
-        } else {
-            problem_ = Q(error);
-        }
-    }
+    if (!mapping_) StartMapping(read.profile);
     Render();
+}
+
+void CompanionWindow::StartMapping(const Profile& profile) {
+    std::string error;
+    mapping_ = PadMapping::Start(profile, present_, options_, error);
+    if (!mapping_) {
+        problem_ = Q(error);
+        return;
+    }
+    mapping_->SetActive(false);  // nothing is typed until Ctrl+E
+    // The pad thread only asks; the window reads the pads on its own thread.
+    QPointer<CompanionWindow> self(this);
+    mapping_->OnPadsChanged([self] {
+        QMetaObject::invokeMethod(
+            self,
+            [self] {
+                if (self) self->Render();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void CompanionWindow::AddSetupProblem(const QString& problem) {

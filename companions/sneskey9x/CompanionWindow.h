@@ -41,6 +41,7 @@ class CompanionWindow : public QMainWindow {
   private:
     void BuildMenus();
     void BuildView();
+    void StartMapping(const Profile& profile);
     void Activate();
     void Deactivate();
     void ChooseProfile();
@@ -49,7 +50,6 @@ class CompanionWindow : public QMainWindow {
 
     MappingOptions options_;
     std::unique_ptr<PadMapping> mapping_;
-    Profile profile_;
     std::array<bool, 3> present_{};
     QString profilePath_;
     QString problem_;  // why the last profile could not be mapped, "" when it could

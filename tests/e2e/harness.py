@@ -139,6 +139,7 @@ class VirtualPads:
     def close(self):
         if self.pipe is not None:
             os.close(self.pipe)
+            self.pipe = None
 
 
 class Desktop:

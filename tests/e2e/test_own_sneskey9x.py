@@ -3,6 +3,7 @@ window's title, activated, its About window opened, minimised through its window
 closed by "Close SNESKey 9X" and by Zandrel's exit. Also the one click on the Program Locations
 tab that chooses it, and a second start handing its profile to the running one."""
 import os
+import signal
 import subprocess
 import unittest
 
@@ -177,6 +178,39 @@ class OwnSnesKey9XTest(unittest.TestCase):
             desktop.focus(companion, "SNESKey9X's window")
             desktop.screenshot(os.path.join(SHOTS, "sneskey9x-window-mapping-a-pad.png"))
 
+    def test_every_way_out_lets_go_of_the_keys_it_holds(self):
+        q = 16 + 8  # evdev KEY_Q as an X keycode
+        for end in ("close message", "SIGTERM", "SIGKILL"):
+            with self.subTest(end=end):
+                home = Zandrel(desktop).home  # a scratch folder
+                self.addCleanup(lambda: subprocess.run(["rm", "-rf", home]))
+                profile = os.path.join(home, "Hold.ski")
+                with open(profile, "wb") as out:
+                    out.write(PROFILE.encode())
+                pads = VirtualPads(home)
+                self.addCleanup(pads.close)
+                env = dict(desktop.env, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           XDG_CONFIG_HOME=os.path.join(home, "config"))
+                running = subprocess.Popen([COMPANION, "--virtual-pads", pads.path, profile],
+                                           env=env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+                self.addCleanup(running.kill)
+                window = desktop.wait_window("^SNESKey9X - Hold.ski$", "SNESKey9X")
+                desktop.type(window, "SNESKey9X", "key", "ctrl+e")
+                self.label(ACTIVE)
+                pads.send("pad1 A down")
+                wait_until(lambda: q in x11.keys_down(desktop.display), "the pad's A to hold q")
+                if end == "close message":
+                    x11.close_window(desktop.display, window)
+                else:
+                    running.send_signal(getattr(signal, end))
+                running.wait(30)
+                wait_until(lambda: q not in x11.keys_down(desktop.display),
+                           f"q to be let go after the {end}")
+                pads.close()
+                desktop.wait_no_window("^SNESKey9X - Hold.ski$")
+
     def test_a_second_start_hands_its_profile_to_the_running_one(self):
         home = Zandrel(desktop).home  # a scratch folder, removed below
         self.addCleanup(lambda: subprocess.run(["rm", "-rf", home]))
@@ -202,6 +236,17 @@ class OwnSnesKey9XTest(unittest.TestCase):
         self.assertEqual(desktop.windows_named("SNESKey9X"), [window])
         self.label(ACTIVE)  # still mapping, now the second profile
         self.assertIsNone(running.poll())
+
+        # A profile it cannot map leaves the one before in place (it has taken the hand-off
+        # once the second start has ended).
+        bad = os.path.join(home, "Bad.ski")
+        with open(bad, "wb") as out:
+            out.write(b"[SNES]\r\nA = notakey\r\n")
+        handed = subprocess.run([COMPANION, bad], env=env, capture_output=True, text=True,
+                                timeout=30)
+        self.assertEqual(handed.returncode, 0, handed.stderr)
+        self.assertEqual(desktop.windows_named("^SNESKey9X - Second.ski$"), [window])
+        self.label(ACTIVE)
 
         # The window-close message ends it.
         x11.close_window(desktop.display, window)
