@@ -111,9 +111,10 @@ class SnesKey:
         self.log = os.path.join(self.home, "sneskey.log")
         self.env = dict(desktop.env, HOME=self.home, SDL_AUDIODRIVER="dummy",
                         XDG_CONFIG_HOME=os.path.join(self.home, "config"))
+        type_through_xtest(os.path.join(self.home, "config"))
         if zandrel_settings:
             settings = os.path.join(self.home, "config", "Zandrel", "Zandrel.ini")
-            os.makedirs(os.path.dirname(settings))
+            os.makedirs(os.path.dirname(settings), exist_ok=True)
             with open(settings, "w") as out:
                 out.write("[Startup]\n" + "".join(f"{k}={v}\n" for k, v in zandrel_settings.items()))
         self.env.update(env or {})
@@ -162,6 +163,15 @@ class SnesKey:
         if self.feed is not None:
             os.close(self.feed)
             self.feed = None
+
+
+def type_through_xtest(config_home):
+    """Sets sneskey's output to XTest: where /dev/uinput exists, a virtual keyboard would type
+    into the real session's display, not into Xvfb."""
+    folder = os.path.join(config_home, "Zandrel", "companions")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "sneskey.ini"), "w") as out:
+        out.write("[Options]\nOutput=xtest\n")
 
 
 def read_file(path):
@@ -313,6 +323,7 @@ class ProgramTest(unittest.TestCase):
     def test_zandrel_runs_its_own_sneskey_for_a_linux_program(self):
         zandrel = Zandrel(desktop)
         self.addCleanup(zandrel.cleanup)
+        type_through_xtest(zandrel.config)
         script = os.path.join(zandrel.home, "games", "game.sh")
         write_script(script, '#!/bin/sh\n'
                              'for a in "$@"; do printf "%s\\n" "$a"; done > "$HOME/args"\n'
@@ -428,6 +439,7 @@ class DosGameTest(unittest.TestCase):
     def test_zandrel_runs_its_own_sneskey_for_the_dos_game(self):
         zandrel = Zandrel(desktop)
         self.addCleanup(zandrel.cleanup)
+        type_through_xtest(zandrel.config)
         keys_file = self.add_game(os.path.join(zandrel.home, "dos"))  # the default ~/dos
         zandrel.write_settings(dict(AFTER_FIRST_START, LoadLast="False", Mode="Dos",
                                     Validate="True", DosLocation=os.path.abspath(SNESKEY)))
