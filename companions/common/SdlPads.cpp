@@ -75,6 +75,9 @@ bool SdlPads::Init(bool virtualOnly, const VirtualPadFeed* feed, std::string& er
     // HIDAPI would read some pads through hidraw, where the wake-up
     // descriptors above do not look; evdev serves every pad.
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    // Only the joystick, game-controller and event parts start: no video or
+    // audio driver is opened, so no window appears and SDL_VIDEODRIVER and
+    // SDL_AUDIODRIVER need no setting (also under Xvfb or on a console).
     if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("Cannot read game pads: SDL could not start (") + SDL_GetError() + ").";
         return false;
