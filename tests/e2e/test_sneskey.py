@@ -116,7 +116,8 @@ class SnesKey:
             settings = os.path.join(self.home, "config", "Zandrel", "Zandrel.ini")
             os.makedirs(os.path.dirname(settings), exist_ok=True)
             with open(settings, "w") as out:
-                out.write("[Startup]\n" + "".join(f"{k}={v}\n" for k, v in zandrel_settings.items()))
+                out.write("[Startup]\n" +
+                          "".join(f"{k}={v}\n" for k, v in zandrel_settings.items()))
         self.env.update(env or {})
         self.env = {k: v for k, v in self.env.items() if v is not None}
         if args is None:
@@ -266,11 +267,12 @@ class ProgramTest(unittest.TestCase):
         # A profile's program path holds no blanks: the profile reader drops them.
         script = os.path.join(folder, "games", "game.sh")
         write_script(script, '#!/bin/sh\n'
-                             '{ pwd; for a in "$@"; do printf "%s\\n" "$a"; done; } > "$HOME/args"\n'
+                             '{ pwd; for a in "$@"; do printf "%s\\n" "$a"; done; }'
+                             ' > "$HOME/args"\n'
                              'read line < "$HOME/go"\n'
                              'exit 7\n')
-        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=script), extra=["one", "$HOME", "*"],
-                          program_folder=os.path.dirname(script))
+        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=script),
+                          extra=["one", "$HOME", "*"], program_folder=os.path.dirname(script))
         os.mkfifo(os.path.join(sneskey.home, "go"))
         args = os.path.join(sneskey.home, "args")
         written = wait_until(lambda: read_file(args).endswith("*\n") and read_file(args),
