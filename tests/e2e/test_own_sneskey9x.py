@@ -108,6 +108,26 @@ class OwnSnesKey9XTest(unittest.TestCase):
         wait_until(lambda: not zandrel.running(), "Zandrel to exit")
         desktop.wait_no_window("SNESKey9X", "SNESKey9X to close on Zandrel's exit")
 
+    def test_the_first_start_defaults_hide_it_and_the_exit_still_closes_it(self):
+        # Activate, About, Hide, Grab and CloseS as a fresh store's Options dialog stores them.
+        zandrel = self.prepare(Activate="True", ClickOpen="True", Minimize="False", Hide="True",
+                               Grab="True", CloseS="True")
+        zandrel.args = ["/R", self.profile]
+        zandrel.start()
+        self.label(ACTIVE)
+        # Hidden: both windows still exist but are no longer shown.
+        wait_until(lambda: desktop.windows_named("^SNESKey9X - Default.ski$", False)
+                   and desktop.windows_named("^About SNESKey9X$", False)
+                   and not desktop.windows_named("SNESKey9X"),
+                   "SNESKey9X and its About window to be hidden")
+        frame = zandrel.wait_frame()
+        self.assertEqual(zandrel.alerts(), [])  # no "error" box from hiding
+
+        desktop.type(frame, "Zandrel's frame", "key", "--clearmodifiers", "alt+F4")
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit")
+        wait_until(lambda: not desktop.windows_named("SNESKey9X", False),
+                   "the hidden SNESKey9X to close on Zandrel's exit")
+
     def test_without_activation_it_maps_nothing_and_says_how_to_start(self):
         zandrel = self.prepare(Activate="False", ClickOpen="False", Hide="False")
         zandrel.args = ["/R", self.profile]
