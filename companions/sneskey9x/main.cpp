@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 #include "CompanionWindow.h"
 #include "ExitOnSignal.h"
@@ -11,18 +12,23 @@
 #include "common/PadMapping.h"
 #include "common/SetupOptions.h"
 
-int main(int argc, char* argv[]) {
-    using namespace zandrel::companion;
-    // Before any thread: the guard lets go of held keys even after a kill -9.
-    StartKeyGuard();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("sneskey9x"));
-    QApplication::setOrganizationName(QStringLiteral("Zandrel"));
+namespace {
 
+// What the command line asks for; read before anything starts, so that a
+// mistake or --help needs no display.
+struct CommandLine {
+    QString profile;  // absolute, "" for none
+    QString virtualPads;
+};
+
+// Nothing when the program ends here with `status`.
+std::optional<CommandLine> ReadCommandLine(int argc, char* argv[], int& status) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Maps game pads to keys by a Zandrel profile."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption virtualPads(
         QStringLiteral("virtual-pads"),
         QStringLiteral("Virtual pads fed by the lines of FILE (a file or named pipe) instead of "
@@ -31,15 +37,44 @@ int main(int argc, char* argv[]) {
     parser.addOption(virtualPads);
     parser.addPositionalArgument(QStringLiteral("profile"),
                                  QStringLiteral("The profile to map (.ski or .ini)."));
-    parser.process(app);
+    status = 2;
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "sneskey9x: %s\n", qPrintable(parser.errorText()));
+        return std::nullopt;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object the parser does not know the name.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("sneskey9x"));
+        std::fputs(qPrintable(text), stdout);
+        status = 0;
+        return std::nullopt;
+    }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         std::fprintf(stderr, "sneskey9x: one profile at a time, not %lld\n",
                      static_cast<long long>(positional.size()));
-        return 2;
+        return std::nullopt;
     }
-    const QString profile =
-        positional.isEmpty() ? QString() : QFileInfo(positional[0]).absoluteFilePath();
+    CommandLine line;
+    if (!positional.isEmpty()) line.profile = QFileInfo(positional[0]).absoluteFilePath();
+    line.virtualPads = parser.value(virtualPads);
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    using namespace zandrel::companion;
+    int status = 0;
+    const std::optional<CommandLine> line = ReadCommandLine(argc, argv, status);
+    if (!line) return status;
+    const QString& profile = line->profile;
+    // Before any thread: the guard lets go of held keys even after a kill -9.
+    StartKeyGuard();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("sneskey9x"));
+    QApplication::setOrganizationName(QStringLiteral("Zandrel"));
 
     // A SNESKey9X already running on this display takes the profile over.
     if (!profile.isEmpty() && ProfileHandOff::HandToRunning(profile)) return 0;
@@ -52,7 +87,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> setupProblems;
     MappingOptions options =
         MappingOptionsFromSetup(zandrel::kSnesKey9xSetupFileName, setupProblems);
-    options.virtualPads = parser.value(virtualPads).toStdString();
+    options.virtualPads = line->virtualPads.toStdString();
     CompanionWindow window(std::move(options));
     for (const std::string& problem : setupProblems)
         window.AddSetupProblem(QString::fromStdString(problem));

@@ -231,6 +231,16 @@ class OwnSnesKey9XTest(unittest.TestCase):
                 pads.close()
                 desktop.wait_no_window("^SNESKey9X - Hold.ski$")
 
+    def test_a_command_line_it_cannot_use_is_refused(self):
+        for args, said in ((["--bogus", "p.ski"], "Unknown option 'bogus'"),
+                           (["a.ski", "b.ski"], "one profile at a time, not 2"),
+                           (["--virtual-pads"], "Missing value after '--virtual-pads'")):
+            with self.subTest(args=args):
+                result = subprocess.run([COMPANION, *args], env=desktop.env,
+                                        capture_output=True, text=True, timeout=30)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(said, result.stderr)
+
     def test_a_second_start_hands_its_profile_to_the_running_one(self):
         home = Zandrel(desktop).home  # a scratch folder, removed below
         self.addCleanup(lambda: subprocess.run(["rm", "-rf", home]))
