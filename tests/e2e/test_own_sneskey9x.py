@@ -145,19 +145,22 @@ class OwnSnesKey9XTest(unittest.TestCase):
         self.addCleanup(self.close_leftovers)
         zandrel.start()
         desktop.wait_window("^Options$", "the Options dialog of the first start")
-        desktop.accessible("Use Zandrel's own SNESKey9X", "push button")
-        desktop.do("Use Zandrel's own SNESKey9X", "push button")
-        location = os.path.join(zandrel.program_dir, "sneskey9x")
-        shown = lambda: (desktop.atspi("Zandrel", "get", "Options", "SNESKey 9X", "text")
-                         or {}).get("text")
-        wait_until(lambda: shown() == location, "the SNESKey 9X box to show " + location)
+        locations = {}
+        for box, name, key in (("SNESKey Dos", "sneskey", "DosLocation"),
+                               ("SNESKey 9X", "sneskey9x", "WindowsLocation")):
+            caption = "Use Zandrel's own " + ("SNESKey" if name == "sneskey" else "SNESKey9X")
+            desktop.accessible(caption, "push button")
+            desktop.do(caption, "push button")
+            locations[key] = os.path.join(zandrel.program_dir, name)
+            shown = lambda: (desktop.atspi("Zandrel", "get", "Options", box, "text")
+                             or {}).get("text")
+            wait_until(lambda: shown() == locations[key], f"the {box} box to show {name}")
         if SHOTS:
             desktop.screenshot(os.path.join(SHOTS, "program-locations-own-companions.png"))
-        self.assertEqual(zandrel.settings().get("WindowsLocation"), "")  # only OK stores it
+        self.assertEqual(zandrel.settings().get("WindowsLocation"), "")  # only OK stores them
         self.assertTrue(zandrel.press("OK"))
-        wait_until(lambda: zandrel.settings().get("WindowsLocation") == location,
-                   "WindowsLocation to be stored as " + location)
-        self.assertEqual(zandrel.settings().get("DosLocation"), "")
+        wait_until(lambda: all(zandrel.settings().get(k) == v for k, v in locations.items()),
+                   f"the locations to be stored as {locations}")
 
         frame = zandrel.wait_frame()
         desktop.focus(frame, "Zandrel's frame")

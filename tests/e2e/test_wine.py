@@ -195,6 +195,9 @@ class WineTest(unittest.TestCase):
         pads.send("pad1 A up")
         keys = self.wait_records("key", 1, "the pad's A to reach the game as Ctrl+Q")
         self.assertEqual([k["key"] for k in keys], ["Ctrl+Q"])
+        if os.environ.get("ZANDREL_SHOTS"):
+            desktop.screenshot(os.path.join(os.environ["ZANDREL_SHOTS"],
+                                            "sneskey9x-pad-to-windows-game.png"))
 
     def close_own_snes_key_9x(self):
         for window in desktop.windows_named("SNESKey9X|^Game$", only_visible=False):
