@@ -18,8 +18,8 @@ class ProfileHandOff : public QObject {
     // The socket's name for this user and display.
     static QString ServerName();
 
-    // Gives the path to a SNESKey9X that is already running; true when it
-    // took it.
+    // Gives the path to a SNESKey9X that is already running ("" for none: it
+    // only comes to the front); true when it took it.
     static bool HandToRunning(const QString& profilePath);
 
     // Starts listening, replacing a socket that a crashed run left behind.

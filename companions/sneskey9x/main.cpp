@@ -76,8 +76,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("sneskey9x"));
     QApplication::setOrganizationName(QStringLiteral("Zandrel"));
 
-    // A SNESKey9X already running on this display takes the profile over.
-    if (!profile.isEmpty() && ProfileHandOff::HandToRunning(profile)) return 0;
+    // A SNESKey9X already running on this display takes the profile over (or,
+    // without one, just comes to the front): two would fight over the pads.
+    if (ProfileHandOff::HandToRunning(profile)) return 0;
     ProfileHandOff handOff;
     QString listenError;
     if (!handOff.Listen(listenError))
@@ -93,7 +94,7 @@ int main(int argc, char* argv[]) {
         window.AddSetupProblem(QString::fromStdString(problem));
     QObject::connect(&handOff, &ProfileHandOff::profileHanded, &window,
                      [&window](const QString& path) {
-                         window.OpenProfile(path);
+                         if (!path.isEmpty()) window.OpenProfile(path);
                          // Back in front, where Zandrel looks for it and sends its keys.
                          window.showNormal();
                          window.raise();

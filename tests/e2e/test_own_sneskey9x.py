@@ -281,6 +281,11 @@ class OwnSnesKey9XTest(unittest.TestCase):
         self.assertEqual(desktop.windows_named("^SNESKey9X - Second.ski$"), [window])
         self.label(ACTIVE)
 
+        # A start without a profile only brings the running one to the front.
+        alone = subprocess.run([COMPANION], env=env, capture_output=True, text=True, timeout=30)
+        self.assertEqual(alone.returncode, 0, alone.stderr)
+        self.assertEqual(desktop.windows_named("SNESKey9X"), [window])
+
         # The window-close message ends it.
         x11.close_window(desktop.display, window)
         self.assertEqual(running.wait(30), 0)
