@@ -23,6 +23,8 @@ def main():
     parser.add_argument("--idle-seconds", default="10")
     args = parser.parse_args()
     desktop = Desktop(window_manager=False, accessibility=False).start()
+    # No dbus-launch for the display from SDL's D-Bus client (see tests/e2e/test_pad_mapping.py).
+    desktop.env.setdefault("DBUS_SESSION_BUS_ADDRESS", "disabled:")
     try:
         return subprocess.run([os.path.join(args.build, "bin/pad_latency_bench"), "--presses",
                                args.presses, "--idle-seconds", args.idle_seconds],

@@ -135,7 +135,10 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             fds.clear();
             fds.push_back({wake_, POLLIN, 0});
             if (hotplug && hotplug->Fd() >= 0) fds.push_back({hotplug->Fd(), POLLIN, 0});
-            if (feed.Fd() >= 0) fds.push_back({feed.Fd(), POLLIN, 0});
+            // The feed closes its descriptor at the end of a file: compare with
+            // the one waited on.
+            const int feedFd = feed.Fd();
+            if (feedFd >= 0) fds.push_back({feedFd, POLLIN, 0});
             pads.AddWakeFds(fds);
 
             std::optional<TimePoint> deadline;
@@ -167,7 +170,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
                         lookAgain = Clock::now() + kLookAgain[0];
                         pump = true;
                     }
-                } else if (p.fd == feed.Fd()) {
+                } else if (p.fd == feedFd) {
                     // Each line is seen by SDL on its own, as a pad would send it.
                     feed.ReadLines([&] { pads.Dispatch(*this); });
                 } else {

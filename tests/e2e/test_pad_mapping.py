@@ -26,6 +26,9 @@ class PadMappingTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.desktop = Desktop(window_manager=False, accessibility=False).start()
+        # Without a session bus, SDL's D-Bus client would have libdbus start one for the
+        # display (dbus-launch), which outlives the test; an unusable address keeps it off.
+        cls.desktop.env.setdefault("DBUS_SESSION_BUS_ADDRESS", "disabled:")
         # Held keys must stay single presses for the probe.
         x11.set_auto_repeat(cls.desktop.display, False)
         cls.folder = tempfile.mkdtemp(prefix="zandrel-pads-")
