@@ -18,7 +18,7 @@ DRIVER = os.path.join(BUILD, "companions/common/tests/pad_mapping_driver")
 STANDINS = os.environ.get("ZANDREL_STANDINS", os.path.join(BUILD, "tests/standins"))
 PROBE = os.path.join(STANDINS, "standin_keyprobe")
 
-PROFILE = ["A=lctrl,q", "B=w", "X=REPEAT(5) z", "Up=e", "Right=d", "L=l", "R3=r", "Start3=s"]
+PROFILE = ["A=lctrl,q", "B=w", "X=REPEAT(5) z", "A2=x", "Up=e", "Right=d", "L=l", "R3=r", "Start3=s"]
 KEYCODE_W = 25
 
 
@@ -49,9 +49,11 @@ class PadMappingTest(unittest.TestCase):
         self.out = os.path.join(self.folder, f"out-{self.id().split('.')[-1]}")
 
     def tearDown(self):
-        if getattr(self, "driver", None) and self.driver.poll() is None:
-            self.driver.kill()
+        if getattr(self, "driver", None):
+            if self.driver.poll() is None:
+                self.driver.kill()
             self.driver.wait()
+            self.driver.stdin.close()
 
     def start(self, *extra, profile=PROFILE):
         with open(self.out, "w") as out, open(self.out + ".err", "w") as err:
@@ -134,6 +136,16 @@ class PadMappingTest(unittest.TestCase):
         self.assertEqual(pulses, [("down", "z"), ("up", "z")] * (len(pulses) // 2))
         self.seen = len(self.events())
 
+    def test_pads_keep_their_parts_across_unplugging(self):
+        self.start()
+        self.send("plug pad1", "plug pad2", "unplug pad1", "pad2 A down", "pad2 A up")
+        self.wait_events([("down", "x"), ("up", "x")], "SNES Pad 2's A with SNES Pad 1 gone")
+        self.send("plug pad1", "pad1 A down", "pad1 A up")
+        self.wait_events([("down", "lctrl"), ("down", "q"), ("up", "q"), ("up", "lctrl")],
+                         "SNES Pad 1's A from the pad plugged in again")
+        self.assertEqual(self.said()[-1], "pads\tZandrel virtual pad 1@virtual-1\t"
+                                          "Zandrel virtual pad 2@virtual-2\t-")
+
     def test_the_third_pad_is_the_sidewinder_with_its_triggers(self):
         self.start()
         self.send("plug pad1", "plug pad2", "pad3 R down", "pad3 Start down", "pad3 R up",
@@ -158,6 +170,7 @@ class PadMappingTest(unittest.TestCase):
                 wait_until(lambda: KEYCODE_W not in x11.keys_down(self.desktop.display),
                            f"the X server to hold no W after {how}")
                 self.driver.wait()
+                self.driver.stdin.close()
                 self.feed.close()
                 os.unlink(self.feed_path)
                 os.mkfifo(self.feed_path)
