@@ -6,6 +6,7 @@
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtPrompts.h"
 #include "platform/linux/QtSettingsStore.h"
+#include "platform/linux/X11NativeKeys.h"
 #include "platform/linux/X11WindowSystem.h"
 #include "session/Session.h"
 #include "startup/ProgramFolder.h"
@@ -25,13 +26,15 @@ int main(int argc, char* argv[]) {
     zandrel::QtPrompts prompts;
     zandrel::QtProcesses processes;
     zandrel::X11WindowSystem windows;
+    const zandrel::X11NativeKeys nativeKeys;
     const std::string executableFolder =
         QDir::cleanPath(QApplication::applicationDirPath()).toStdString();
     const std::string programFolder =
         zandrel::ChooseProgramFolder(executableFolder, zandrel::UserDataHome());
     // What DOSBox says lands beside the files Zandrel writes.
     zandrel::DosBoxMachine dos(programFolder + "/dosbox.log");
-    zandrel::Session session({settings, prompts, processes, windows, dos}, programFolder);
+    zandrel::Session session({settings, prompts, processes, windows, dos, nativeKeys},
+                             programFolder);
     session.companionFolder = executableFolder;
     for (int i = 1; i < argc; ++i) session.arguments.emplace_back(argv[i]);
 

@@ -2,19 +2,20 @@
 
 #include <QKeyEvent>
 
-#include "platform/linux/QtKeyCodes.h"
+#include "dialogs/KeyEventCodes.h"
 
 namespace zandrel {
 
-HeldKeys::HeldKeys(QObject* parent, std::function<void(const KeyEventIn&)> handle)
-    : QObject(parent), handle_(std::move(handle)) {
+HeldKeys::HeldKeys(QObject* parent, const NativeKeys& native,
+                   std::function<void(const KeyEventIn&)> handle)
+    : QObject(parent), native_(native), handle_(std::move(handle)) {
     wait_.setSingleShot(true);
     wait_.setInterval(kHeldKeyPairWaitMs);
     connect(&wait_, &QTimer::timeout, this, &HeldKeys::Flush);
 }
 
 void HeldKeys::Take(const QKeyEvent& event, int target) {
-    const WindowsKey key = WindowsKeyOf(event);
+    const WindowsKey key = WindowsKeyOf(event, native_);
     const KeyEventIn in{.press = event.type() == QEvent::KeyPress,
                         .autoRepeat = event.isAutoRepeat(),
                         .scanCode = event.nativeScanCode(),

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "keys/HeldKey.h"
+#include "platform/NativeKeys.h"
 
 class QKeyEvent;
 
@@ -14,7 +15,8 @@ namespace zandrel {
 // its repeat pair has passed.
 class HeldKeys : public QObject {
   public:
-    HeldKeys(QObject* parent, std::function<void(const KeyEventIn&)> handle);
+    HeldKeys(QObject* parent, const NativeKeys& native,
+             std::function<void(const KeyEventIn&)> handle);
 
     // A key event of the control numbered target.
     void Take(const QKeyEvent& event, int target = 0);
@@ -22,6 +24,7 @@ class HeldKeys : public QObject {
     void Flush();
 
   private:
+    const NativeKeys& native_;
     HeldKeyFilter filter_;
     QTimer wait_;
     std::function<void(const KeyEventIn&)> handle_;

@@ -8,8 +8,8 @@
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/HeldKeys.h"
+#include "dialogs/KeyEventCodes.h"
 #include "keys/KeyCapture.h"
-#include "platform/linux/QtKeyCodes.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -25,7 +25,8 @@ PressKeyDialog::PressKeyDialog(Session& session, QWidget* parent)
     label->setObjectName(QStringLiteral("lblKey"));
     txtKey_ = new QLineEdit(this);
     txtKey_->setObjectName(QStringLiteral("txtKey"));
-    heldKeys_ = new HeldKeys(this, [this](const KeyEventIn& key) { KeyEvent(key); });
+    heldKeys_ =
+        new HeldKeys(this, session_.nativeKeys, [this](const KeyEventIn& key) { KeyEvent(key); });
     txtKey_->setAccessibleName(QStringLiteral("Key to repeat"));
     txtKey_->setReadOnly(true);
     txtKey_->setAlignment(Qt::AlignCenter);

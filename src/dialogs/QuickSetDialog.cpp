@@ -10,11 +10,11 @@
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
 #include "dialogs/HeldKeys.h"
+#include "dialogs/KeyEventCodes.h"
 #include "dialogs/PadButton.h"
 #include "dialogs/PadSelectorView.h"
 #include "editorlogic/AccessibleNames.h"
 #include "keys/KeyNames.h"
-#include "platform/linux/QtKeyCodes.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -30,8 +30,8 @@ QString Name(const char* prefix, std::string_view row) {
 }  // namespace
 
 QuickSetDialog::QuickSetDialog(Session& session, QWidget* parent)
-    : QDialog(parent), model_(session) {
-    heldKeys_ = new HeldKeys(this, [this](const KeyEventIn& key) { KeyEvent(key); });
+    : QDialog(parent), model_(session), nativeKeys_(session.nativeKeys) {
+    heldKeys_ = new HeldKeys(this, nativeKeys_, [this](const KeyEventIn& key) { KeyEvent(key); });
     setObjectName(QStringLiteral("frmQuickSet"));
     setWindowTitle(QStringLiteral("QuickSet"));
     setModal(true);
@@ -214,10 +214,10 @@ bool QuickSetDialog::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool press = key->type() == QEvent::KeyPress;
-    if (press && !key->isAutoRepeat()) keysDown_.insert(WindowsKeyOf(*key).keyCode);
+    if (press && !key->isAutoRepeat()) keysDown_.insert(WindowsKeyOf(*key, nativeKeys_).keyCode);
     // The fields capture every key, the Okay button only Tab; both through the
     // held-key filter.
-    if (watched == cmdOkay_ && press && WindowsKeyOf(*key).keyCode == kTabKeyCode) {
+    if (watched == cmdOkay_ && press && WindowsKeyOf(*key, nativeKeys_).keyCode == kTabKeyCode) {
         heldKeys_->Take(*key, kFocusOkay);
         return true;
     }

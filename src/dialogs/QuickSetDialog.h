@@ -13,6 +13,7 @@ class QPushButton;
 namespace zandrel {
 
 class HeldKeys;
+class NativeKeys;
 class Session;
 struct KeyEventIn;
 class PadButton;
@@ -48,6 +49,7 @@ class QuickSetDialog : public QDialog {
     void FocusChanged(QWidget* now);
 
     QuickSetModel model_;
+    const NativeKeys& nativeKeys_;
     PadButton* cmdSNES_ = nullptr;
     PadButton* cmdSW_ = nullptr;
     PadButton* cmdSNES2_ = nullptr;

@@ -15,13 +15,13 @@
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/HeldKeys.h"
+#include "dialogs/KeyEventCodes.h"
 #include "dialogs/PressKeyDialog.h"
 #include "dialogs/UpDownControl.h"
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/SelectKey.h"
 #include "keys/DialogCapture.h"
 #include "keys/KeyNames.h"
-#include "platform/linux/QtKeyCodes.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 
@@ -80,7 +80,8 @@ SelectKeyDialog::SelectKeyDialog(Session& session, QWidget* parent)
     PaintOliveOnBlack(this);
     BuildControls();
     installEventFilter(this);
-    heldKeys_ = new HeldKeys(this, [this](const KeyEventIn& event) { KeyEvent(event); });
+    heldKeys_ = new HeldKeys(this, session_.nativeKeys,
+                             [this](const KeyEventIn& event) { KeyEvent(event); });
     Open();
 }
 

@@ -2,8 +2,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "dialogs/KeyEventCodes.h"
 #include "keys/DefinitionText.h"
-#include "platform/linux/QtKeyCodes.h"
 
 class QKeyEvent;
 class QLineEdit;

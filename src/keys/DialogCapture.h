@@ -1,6 +1,6 @@
 #pragma once
 #include "keys/DefinitionText.h"
-#include "profile/SharedState.h"
+#include "session/SharedState.h"
 
 namespace zandrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "profile/SharedState.h"
+#include "session/SharedState.h"
 
 namespace zandrel {
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/DosMachine.h"
+#include "platform/NativeKeys.h"
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
 #include "platform/Settings.h"
@@ -10,8 +11,8 @@
 #include "platform/UserInterface.h"
 #include "platform/WindowSystem.h"
 #include "profile/Profile.h"
-#include "profile/SharedState.h"
 #include "session/EditorState.h"
+#include "session/SharedState.h"
 
 namespace zandrel {
 
@@ -21,6 +22,7 @@ struct Platform {
     Processes& processes;
     WindowSystem& windows;
     DosMachine& dos;
+    const NativeKeys& nativeKeys;
 };
 
 // Everything one run of Zandrel works on: the profile, the shared variables,
@@ -33,6 +35,7 @@ class Session {
           processes(platform.processes),
           windows(platform.windows),
           dos(platform.dos),
+          nativeKeys(platform.nativeKeys),
           programFolder(std::move(programFolder)) {}
 
     Profile profile;
@@ -44,6 +47,7 @@ class Session {
     Processes& processes;
     WindowSystem& windows;
     DosMachine& dos;
+    const NativeKeys& nativeKeys;
 
     // The settings store read and written by the settings table's rules.
     Settings config() const { return Settings(settings); }

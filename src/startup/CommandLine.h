@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/SharedState.h"
+#include "session/SharedState.h"
 
 namespace zandrel {
 

@@ -8,6 +8,7 @@
 #include "doubles/FakeProcesses.h"
 #include "doubles/FakeWindowSystem.h"
 #include "doubles/MemorySettingsStore.h"
+#include "doubles/NoNativeKeys.h"
 #include "doubles/RecordingUi.h"
 #include "doubles/ScriptedPrompts.h"
 #include "session/Session.h"
@@ -42,7 +43,8 @@ class TempFolder {
 
 // A session over in-memory doubles, with a temporary program folder.
 struct TestSession {
-    TestSession() : session({settings, prompts, processes, windows, dos}, folder.path()) {
+    TestSession()
+        : session({settings, prompts, processes, windows, dos, nativeKeys}, folder.path()) {
         session.AttachUi(ui);
         session.editor.profileFolder = folder.path();
     }
@@ -53,6 +55,7 @@ struct TestSession {
     FakeProcesses processes;
     FakeWindowSystem windows;
     FakeDosMachine dos;
+    NoNativeKeys nativeKeys;
     RecordingUi ui;
     Session session;
 };

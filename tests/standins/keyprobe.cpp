@@ -8,8 +8,9 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "dialogs/KeyEventCodes.h"
 #include "keys/KeyNames.h"
-#include "platform/linux/QtKeyCodes.h"
+#include "platform/linux/X11NativeKeys.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class KeyProbe : public QWidget {
   private:
     void Write(const char* kind, const QKeyEvent& event) {
         if (event.isAutoRepeat()) return;
-        const zandrel::WindowsKey key = zandrel::WindowsKeyOf(event);
+        const zandrel::WindowsKey key = zandrel::WindowsKeyOf(event, native_);
         const std::string name = zandrel::KeyNameOf(key.keyCode, key.shiftMask);
         out_.write(QString("%1\t%2\t%3\t%4\t%5\n")
                        .arg(kind)
@@ -42,6 +43,7 @@ class KeyProbe : public QWidget {
         out_.flush();
     }
     QFile& out_;
+    const zandrel::X11NativeKeys native_;
 };
 
 }  // namespace

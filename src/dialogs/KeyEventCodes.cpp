@@ -1,34 +1,7 @@
-#include "platform/linux/QtKeyCodes.h"
-
-#include <array>
-#include <utility>
+#include "dialogs/KeyEventCodes.h"
 
 namespace zandrel {
 namespace {
-
-// X keycodes (evdev code + 8) of the keys whose Windows code is given by
-// their place on the keyboard rather than by the symbol they type.
-constexpr std::array<std::pair<quint32, int>, 29> kPositionalKeys = {{
-    {10, '1'}, {11, '2'}, {12, '3'}, {13, '4'}, {14, '5'},             // top-row digits
-    {15, '6'}, {16, '7'}, {17, '8'}, {18, '9'}, {19, '0'}, {20, 189},  // - _
-    {21, 187},                                                         // = +
-    {34, 219},                                                         // [ {
-    {35, 221},                                                         // ] }
-    {47, 186},                                                         // ; :
-    {48, 222},                                                         // ' "
-    {49, 192},                                                         // ` ~
-    {51, 220},                                                         // \ |
-    {59, 188},                                                         // , <
-    {60, 190},                                                         // . >
-    {61, 191},                                                         // / ?
-    {94, 226},             // the extra key of ISO keyboards
-    {50, 16},  {62, 16},   // Shift (their second level is not Shift)
-    {37, 17},  {105, 17},  // Ctrl
-    {64, 18},  {108, 18},  // Alt (Shift+Alt types Meta)
-    {135, 93},             // Menu
-}};
-
-constexpr quint32 kBreakKeysym = 0xff6b;  // Ctrl+Pause
 
 int KeypadCodeOf(int qtKey) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
@@ -174,10 +147,9 @@ int CodeOfKey(int qtKey) {
 
 }  // namespace
 
-int WindowsKeyCodeOf(int qtKey, bool keypad, quint32 nativeScanCode, quint32 nativeVirtualKey) {
-    for (const auto& [keycode, code] : kPositionalKeys)
-        if (keycode == nativeScanCode) return code;
-    if (nativeVirtualKey == kBreakKeysym) return 3;
+int WindowsKeyCodeOf(const NativeKeys& native, int qtKey, bool keypad, quint32 nativeScanCode,
+                     quint32 nativeVirtualKey) {
+    if (const int code = native.PlacedKeyCode(nativeScanCode, nativeVirtualKey)) return code;
     if (keypad) {
         if (const int code = KeypadCodeOf(qtKey)) return code;
     }
@@ -192,8 +164,8 @@ int WindowsShiftMaskOf(Qt::KeyboardModifiers modifiers) {
     return mask;
 }
 
-WindowsKey WindowsKeyOf(const QKeyEvent& event) {
-    return {WindowsKeyCodeOf(event.key(), event.modifiers() & Qt::KeypadModifier,
+WindowsKey WindowsKeyOf(const QKeyEvent& event, const NativeKeys& native) {
+    return {WindowsKeyCodeOf(native, event.key(), event.modifiers() & Qt::KeypadModifier,
                              event.nativeScanCode(), event.nativeVirtualKey()),
             WindowsShiftMaskOf(event.modifiers())};
 }

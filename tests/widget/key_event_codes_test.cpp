@@ -2,15 +2,16 @@
 
 #include <QKeyEvent>
 
+#include "dialogs/KeyEventCodes.h"
 #include "keys/KeyNames.h"
-#include "platform/linux/QtKeyCodes.h"
+#include "platform/linux/X11NativeKeys.h"
 
 namespace zandrel {
 namespace {
 
 // Synthetic events, as Qt Test sends them, carry no keycode or keysym: the
 // mapping falls back on key() and the keypad modifier.
-TEST(QtKeyCodes, SyntheticEventsMapByKeyAndKeypad) {
+TEST(KeyEventCodes, SyntheticEventsMapByKeyAndKeypad) {
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     // A modifier key's event carries its own modifier on the press only.
     constexpr int kOwnModifier = -1;
@@ -66,7 +67,7 @@ TEST(QtKeyCodes, SyntheticEventsMapByKeyAndKeypad) {
     for (const auto& c : cases) {
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             const QKeyEvent event(type, c.key, c.modifiers);
-            const WindowsKey key = WindowsKeyOf(event);
+            const WindowsKey key = WindowsKeyOf(event, X11NativeKeys());
             EXPECT_EQ(key.keyCode, c.code) << std::hex << c.key;
             if (c.mask != kOwnModifier) {
                 EXPECT_EQ(key.shiftMask, c.mask) << std::hex << c.key;
