@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogLook.h"
-#include "dialogs/HeldKeys.h"
-#include "dialogs/KeyEventCodes.h"
+#include "dialogs/KeyCaptureFilter.h"
 #include "keys/KeyCapture.h"
 #include "session/Session.h"
 
@@ -25,12 +24,12 @@ PressKeyDialog::PressKeyDialog(Session& session, QWidget* parent)
     label->setObjectName(QStringLiteral("lblKey"));
     txtKey_ = new QLineEdit(this);
     txtKey_->setObjectName(QStringLiteral("txtKey"));
-    heldKeys_ =
-        new HeldKeys(this, session_.nativeKeys, [this](const KeyEventIn& key) { KeyEvent(key); });
+    capture_ = new KeyCaptureFilter(this, session_.nativeKeys,
+                                    [this](const KeyEventIn& key) { KeyEvent(key); });
     txtKey_->setAccessibleName(QStringLiteral("Key to repeat"));
     txtKey_->setReadOnly(true);
     txtKey_->setAlignment(Qt::AlignCenter);
-    txtKey_->installEventFilter(this);
+    capture_->Capture(txtKey_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
@@ -55,32 +54,14 @@ void PressKeyDialog::showEvent(QShowEvent* event) {
     CentreOnScreen(this);
 }
 
-bool PressKeyDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtKey_) {
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();  // every key belongs to the box, none to a shortcut
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            return HandleKey(static_cast<QKeyEvent*>(event));
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 // With the box as the window's only control, the window's own key events
 // (none of its controls focused) count as the box's.
 void PressKeyDialog::keyPressEvent(QKeyEvent* event) {
-    HandleKey(event);
+    capture_->Take(*event);
 }
 
 void PressKeyDialog::keyReleaseEvent(QKeyEvent* event) {
-    HandleKey(event);
-}
-
-bool PressKeyDialog::HandleKey(QKeyEvent* event) {
-    event->accept();
-    if (!captured_) heldKeys_->Take(*event);
-    return true;
+    capture_->Take(*event);
 }
 
 void PressKeyDialog::KeyEvent(const KeyEventIn& key) {
@@ -104,6 +85,7 @@ void PressKeyDialog::KeyEvent(const KeyEventIn& key) {
 
 void PressKeyDialog::Captured() {
     captured_ = true;
+    capture_->Stop();
     accept();
 }
 

@@ -6,7 +6,7 @@ class QKeyEvent;
 
 namespace zandrel {
 
-class HeldKeys;
+class KeyCaptureFilter;
 struct KeyEventIn;
 
 class Session;
@@ -23,7 +23,6 @@ class PressKeyDialog : public QDialog {
     void reject() override;  // Esc is a key like any other here
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -31,14 +30,13 @@ class PressKeyDialog : public QDialog {
 
   private:
     // True when the event was a key event of the capture box.
-    bool HandleKey(QKeyEvent* event);
     // A key event as the held-key filter lets it through.
     void KeyEvent(const KeyEventIn& key);
     void Captured();
 
     Session& session_;
     QLineEdit* txtKey_ = nullptr;
-    HeldKeys* heldKeys_ = nullptr;
+    KeyCaptureFilter* capture_ = nullptr;
     bool captured_ = false;
 };
 

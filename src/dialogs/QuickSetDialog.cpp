@@ -2,15 +2,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
-#include "dialogs/HeldKeys.h"
-#include "dialogs/KeyEventCodes.h"
+#include "dialogs/KeyCaptureFilter.h"
 #include "dialogs/PadButton.h"
 #include "dialogs/PadSelectorView.h"
 #include "editorlogic/AccessibleNames.h"
@@ -30,8 +28,9 @@ QString Name(const char* prefix, std::string_view row) {
 }  // namespace
 
 QuickSetDialog::QuickSetDialog(Session& session, QWidget* parent)
-    : QDialog(parent), model_(session), nativeKeys_(session.nativeKeys) {
-    heldKeys_ = new HeldKeys(this, nativeKeys_, [this](const KeyEventIn& key) { KeyEvent(key); });
+    : QDialog(parent), model_(session) {
+    capture_ = new KeyCaptureFilter(this, session.nativeKeys,
+                                    [this](const KeyEventIn& key) { KeyEvent(key); });
     setObjectName(QStringLiteral("frmQuickSet"));
     setWindowTitle(QStringLiteral("QuickSet"));
     setModal(true);
@@ -43,8 +42,11 @@ QuickSetDialog::QuickSetDialog(Session& session, QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>()) {
         // Clicks give the focus; Tab never moves it.
         if (child->focusPolicy() != Qt::NoFocus) child->setFocusPolicy(Qt::ClickFocus);
-        child->installEventFilter(this);
+        capture_->Guard(child);
     }
+    // The fields capture every key, the Okay button only Tab.
+    for (int row = 0; row < kQuickSetRows; ++row) capture_->Capture(fields_[row], row, false);
+    capture_->CaptureKeyDown(cmdOkay_, kFocusOkay, kTabKeyCode);
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { FocusChanged(now); });
 
@@ -126,7 +128,7 @@ void QuickSetDialog::BuildCommandButtons() {
     cmdOkay_->setObjectName(QStringLiteral("cmdOkay"));
     cmdOkay_->setGeometry(4, 308, 81, 33);
     connect(cmdOkay_, &QPushButton::clicked, this, [this] {
-        heldKeys_->Flush();
+        capture_->Flush();
         model_.Okay();
         accept();
     });
@@ -147,7 +149,7 @@ void QuickSetDialog::BuildCommandButtons() {
 
 template <typename Step>
 void QuickSetDialog::Do(Step step) {
-    heldKeys_->Flush();  // a key released just before the click counts first
+    capture_->Flush();  // a key released just before the click counts first
     step();
     Render();
 }
@@ -209,29 +211,6 @@ bool QuickSetDialog::focusNextPrevChild(bool) {
     return false;
 }
 
-bool QuickSetDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool press = key->type() == QEvent::KeyPress;
-    if (press && !key->isAutoRepeat()) keysDown_.insert(WindowsKeyOf(*key, nativeKeys_).keyCode);
-    // The fields capture every key, the Okay button only Tab; both through the
-    // held-key filter.
-    if (watched == cmdOkay_ && press && WindowsKeyOf(*key, nativeKeys_).keyCode == kTabKeyCode) {
-        heldKeys_->Take(*key, kFocusOkay);
-        return true;
-    }
-    for (int row = 0; row < kQuickSetRows; ++row) {
-        if (watched == fields_[row]) {
-            heldKeys_->Take(*key, row);
-            return true;  // the field itself never edits
-        }
-    }
-    // The other controls keep their own keys, but not a held key's repeats.
-    if (key->isAutoRepeat()) return true;
-    return QDialog::eventFilter(watched, event);
-}
-
 void QuickSetDialog::KeyEvent(const KeyEventIn& key) {
     if (key.target == kFocusOkay) {
         if (key.press && model_.OkayKeyDown(key.keyCode)) Render();
@@ -246,7 +225,7 @@ void QuickSetDialog::FieldKeyEvent(int row, const KeyEventIn& key) {
                     static_cast<int>(field->selectedText().size()));
     if (key.press) {
         model_.FieldKeyDown(row, key.keyCode);
-    } else if (keysDown_.contains(key.keyCode)) {
+    } else if (capture_->PressSeen(key.keyCode)) {
         model_.FieldKeyUp(row, key.keyCode, key.shiftMask);
     }
     // The caret the user placed counts as shown.

@@ -1,6 +1,5 @@
 #pragma once
 #include <QDialog>
-#include <QSet>
 #include <array>
 
 #include "editorlogic/QuickSetModel.h"
@@ -12,8 +11,7 @@ class QPushButton;
 
 namespace zandrel {
 
-class HeldKeys;
-class NativeKeys;
+class KeyCaptureFilter;
 class Session;
 struct KeyEventIn;
 class PadButton;
@@ -32,7 +30,6 @@ class QuickSetDialog : public QDialog {
     void setVisible(bool visible) override;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
   private:
@@ -49,7 +46,6 @@ class QuickSetDialog : public QDialog {
     void FocusChanged(QWidget* now);
 
     QuickSetModel model_;
-    const NativeKeys& nativeKeys_;
     PadButton* cmdSNES_ = nullptr;
     PadButton* cmdSW_ = nullptr;
     PadButton* cmdSNES2_ = nullptr;
@@ -64,9 +60,8 @@ class QuickSetDialog : public QDialog {
     std::array<EditText, kQuickSetRows> shown_{};
     // Keys that went down while the dialog was open: the release of a key
     // pressed before it opened (the menu key that opened it) is not captured.
-    QSet<int> keysDown_;
     QMetaObject::Connection focusWatch_;
-    HeldKeys* heldKeys_ = nullptr;
+    KeyCaptureFilter* capture_ = nullptr;
 };
 
 }  // namespace zandrel

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogLook.h"
-#include "dialogs/HeldKeys.h"
-#include "dialogs/KeyEventCodes.h"
+#include "dialogs/KeyCaptureFilter.h"
 #include "dialogs/PressKeyDialog.h"
 #include "dialogs/UpDownControl.h"
 #include "editorlogic/AccessibleNames.h"
@@ -78,10 +76,12 @@ SelectKeyDialog::SelectKeyDialog(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("frmSelectKey"));
     setWindowTitle(QStringLiteral("Select Key"));
     PaintOliveOnBlack(this);
+    capture_ = new KeyCaptureFilter(this, session_.nativeKeys,
+                                    [this](const KeyEventIn& event) { KeyEvent(event); });
     BuildControls();
-    installEventFilter(this);
-    heldKeys_ = new HeldKeys(this, session_.nativeKeys,
-                             [this](const KeyEventIn& event) { KeyEvent(event); });
+    capture_->Capture(txtKeyPress_);
+    capture_->Capture(cmdClear_);  // its key events count as the capture box's
+    capture_->CaptureWindow(this);
     Open();
 }
 
@@ -102,7 +102,6 @@ void SelectKeyDialog::BuildControls() {
     captureFont.setPointSizeF(kCaptureBoxPoints);
     txtKeyPress_->setFont(captureFont);
     txtKeyPress_->setFocusPolicy(Qt::StrongFocus);
-    txtKeyPress_->installEventFilter(this);
     layout->addWidget(txtKeyPress_);
 
     auto* repeats = new QHBoxLayout;
@@ -159,7 +158,6 @@ void SelectKeyDialog::BuildControls() {
     QPushButton* cmdOkay = Button(this, "cmdOkay", "Okay");
     cmdClear_ = Button(this, "cmdClear", "Clear");
     cmdClear_->setFocusPolicy(Qt::ClickFocus);  // its key events count as the capture box's
-    cmdClear_->installEventFilter(this);
     QPushButton* command2 = Button(this, "Command2", "Cancel");
     closing->addWidget(cmdOkay);
     closing->addWidget(cmdClear_);
@@ -225,33 +223,6 @@ void SelectKeyDialog::ShowDefinition(const EditText& definition) {
     txtKeys_->setTextCursor(cursor);
 }
 
-bool SelectKeyDialog::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    const bool keyEvent = type == QEvent::KeyPress || type == QEvent::KeyRelease;
-    if (watched == txtKeyPress_ || watched == cmdClear_) {
-        if (type == QEvent::ShortcutOverride) {
-            event->accept();  // every key belongs to the capture, none to a shortcut
-            return true;
-        }
-        if (keyEvent) {
-            CaptureKey(static_cast<QKeyEvent*>(event));
-            return true;
-        }
-    }
-    // The window's own key events, when none of its controls has the focus
-    // (a focused control's unused keys pass by here too, and stay unused).
-    if (watched == this && keyEvent && (!focusWidget() || focusWidget() == this)) {
-        CaptureKey(static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void SelectKeyDialog::CaptureKey(QKeyEvent* event) {
-    event->accept();
-    heldKeys_->Take(*event);
-}
-
 void SelectKeyDialog::KeyEvent(const KeyEventIn& event) {
     const WindowsKey key{event.keyCode, event.shiftMask};
     if (event.press)
@@ -295,7 +266,7 @@ void SelectKeyDialog::ApplyFontSize(double points) {
 }
 
 void SelectKeyDialog::AddRepeat(const std::string& prefix) {
-    heldKeys_->Flush();
+    capture_->Flush();
     ShowDefinition(PlaceRepeat(Definition(), prefix));
     QApplication::processEvents();
     session_.shared.KeyHeld = false;
@@ -312,13 +283,13 @@ void SelectKeyDialog::AddManualRepeat() {
 }
 
 void SelectKeyDialog::Clear() {
-    heldKeys_->Flush();
+    capture_->Flush();
     txtKeys_->clear();
     txtKeyPress_->setFocus();
 }
 
 void SelectKeyDialog::Okay() {
-    heldKeys_->Flush();
+    capture_->Flush();
     StoreDefinition(session_.profile, session_.shared.EditSlot, Definition().text);
     accept();
 }

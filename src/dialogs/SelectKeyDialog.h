@@ -5,14 +5,13 @@
 #include "dialogs/KeyEventCodes.h"
 #include "keys/DefinitionText.h"
 
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
 namespace zandrel {
 
-class HeldKeys;
+class KeyCaptureFilter;
 class Session;
 struct KeyEventIn;
 class UpDownControl;
@@ -35,14 +34,11 @@ class SelectKeyDialog : public QDialog {
     void ShowDefinition(const EditText& definition);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void BuildControls();
     void Open();
-    // The capture box's handling, shared by the window and the Clear button.
-    void CaptureKey(QKeyEvent* event);
     void KeyDown(const WindowsKey& key);
     void KeyUp(const WindowsKey& key);
     void KeyEvent(const KeyEventIn& event);
@@ -61,7 +57,7 @@ class SelectKeyDialog : public QDialog {
     QLineEdit* txtFont_ = nullptr;
     UpDownControl* upDown_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
-    HeldKeys* heldKeys_ = nullptr;
+    KeyCaptureFilter* capture_ = nullptr;
 };
 
 }  // namespace zandrel
