@@ -6,7 +6,7 @@
 
 #include "keys/DefinitionText.h"
 #include "keys/DialogCapture.h"
-#include "profile/SharedState.h"
+#include "session/SharedState.h"
 
 namespace {
 

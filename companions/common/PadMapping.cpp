@@ -40,7 +40,10 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
   public:
     PadMappingImpl(const Profile& profile, std::array<bool, 3> enabled,
                    const MappingOptions& options, std::unique_ptr<KeySink> output, std::string note)
-        : options_(options), output_(std::move(output)), note_(std::move(note)) {
+        : options_(options),
+          output_(std::move(output)),
+          note_(std::move(note)),
+          active_(options.startActive) {
         engine_ = std::make_unique<Engine>(profile, enabled, *output_);
         wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     }

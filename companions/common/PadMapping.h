@@ -26,6 +26,9 @@ struct MappingOptions {
     std::string virtualPads;
     PadAssignment assignment;
     KeyOutputKind output = KeyOutputKind::Automatic;
+    // False for a companion that maps nothing until the user turns it on:
+    // the pad thread then never sees an active moment.
+    bool startActive = true;
 };
 
 // What the companion shows of one profile pad.
@@ -37,7 +40,8 @@ struct PadStatus {
 
 // A running mapping: pad input on its own thread, the engine, key output.
 // Every key it holds is released when it is deactivated, replaced or
-// destroyed, and by the key guard when the process dies. It starts active.
+// destroyed, and by the key guard when the process dies. It starts active
+// unless its options say otherwise.
 // One at a time per process: the pad thread owns SDL's joystick part.
 class PadMapping {
   public:

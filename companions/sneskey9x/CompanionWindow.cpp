@@ -143,12 +143,13 @@ void CompanionWindow::OpenProfile(const QString& path) {
 
 void CompanionWindow::StartMapping(const Profile& profile) {
     std::string error;
-    mapping_ = PadMapping::Start(profile, present_, options_, error);
+    MappingOptions options = options_;
+    options.startActive = false;  // nothing is typed until Ctrl+E
+    mapping_ = PadMapping::Start(profile, present_, options, error);
     if (!mapping_) {
         problem_ = Q(error);
         return;
     }
-    mapping_->SetActive(false);  // nothing is typed until Ctrl+E
     // The pad thread only asks; the window reads the pads on its own thread.
     QPointer<CompanionWindow> self(this);
     mapping_->OnPadsChanged([self] {
