@@ -192,6 +192,10 @@ class Desktop:
                 "the accessibility bus to answer", interval=0.1)
             wait_until(lambda: self.atspi("registry") is not None,
                        "the accessibility registry to answer", interval=0.1)
+        else:
+            # Without a bus of its own a client that asks for one (SDL in the companions)
+            # would have libdbus launch a session bus that outlives the test.
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
         if self.window_manager:
             # Openbox runs its start-up command once it manages windows; a window mapped
             # before that could stay unmapped for good.
