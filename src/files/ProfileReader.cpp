@@ -7,6 +7,7 @@
 
 #include "files/LineReader.h"
 #include "platform/SettingsKeys.h"
+#include "profile/PadTable.h"
 #include "profile/Text.h"
 #include "session/Mode.h"
 #include "session/Session.h"
@@ -33,6 +34,10 @@ bool IsHeader(const Line& line, std::string_view header) {
     return line.upper == header;
 }
 
+bool IsDirection(std::string_view button) {
+    return button == "Up" || button == "Down" || button == "Left" || button == "Right";
+}
+
 // A shift count in plain decimal that fits 16 bits; anything else is refused
 // and leaves the count as it was.
 std::optional<std::int16_t> ParseShiftCount(const std::string& text) {
@@ -57,36 +62,15 @@ void ApplyPadKeyTests(Profile& profile, Pad pad, const Line& line) {
     }
     if (line.Contains("SHIFTS=")) profile.SetShifts(pad, line.upper == "SHIFTS=" ? "" : line.V(7));
 
-    const bool side = pad == Pad::Side;
-    const auto button = [&](std::string_view name, std::string_view pattern) {
-        if (line.Contains(pattern)) profile.SetButton(pad, name, line.V(pattern.size()));
-    };
-    button("A", "A=");
-    button("B", "B=");
-    if (side) button("C", "C=");
-    button("X", "X=");
-    button("Y", "Y=");
-    if (side) {
-        button("Z", "Z=");
-        button("M", "M=");
-    } else {
-        button("Select", "SELECT=");
-    }
-    button("Start", "START=");
-    button("L", "L=");
-    button("R", "R=");
-
-    // The position of the first "=" keeps diagonal lines from being taken as
-    // a direction.
+    // Each button's key is its name in upper case. The position of the first
+    // "=" keeps diagonal lines from being taken as a direction.
     const auto equals = line.upper.find('=');
-    const auto direction = [&](std::string_view name, std::string_view pattern) {
-        if (line.Contains(pattern) && equals == pattern.size() - 1)
-            profile.SetButton(pad, name, line.V(pattern.size()));
-    };
-    direction("Up", "UP=");
-    direction("Down", "DOWN=");
-    direction("Left", "LEFT=");
-    direction("Right", "RIGHT=");
+    for (std::string_view name : RowOf(pad).buttons) {
+        const std::string pattern = ToUpper(name) + "=";
+        if (!line.Contains(pattern)) continue;
+        if (IsDirection(name) && equals != pattern.size() - 1) continue;
+        profile.SetButton(pad, name, line.V(pattern.size()));
+    }
 
     const auto diagonal = [&](Diagonal which, std::string_view pattern) {
         if (line.Contains(pattern)) profile.SetDiagonal(pad, which, DiagonalValue(line, pattern));
@@ -97,22 +81,29 @@ void ApplyPadKeyTests(Profile& profile, Pad pad, const Line& line) {
     diagonal(Diagonal::DownLeft, "DOWN&LEFT=");
 }
 
+bool IsPadHeader(const Line& line) {
+    for (Pad pad : kPads)
+        if (IsHeader(line, RowOf(pad).section)) return true;
+    return false;
+}
+
 bool EndsSections(const Line& line) {
     return line.Contains("SKIPROGPATH=") || line.Contains("RUNBAT");
 }
 
 // Reads one pad section if the current line is its header; otherwise the
 // pad's button slots are cleared. True when the section was there.
-bool ReadPadSection(Profile& profile, Pad pad, LineReader& reader, Line& current,
-                    std::string_view header) {
-    if (!IsHeader(current, header)) {
+bool ReadPadSection(Profile& profile, Pad pad, LineReader& reader, Line& current) {
+    if (!IsHeader(current, RowOf(pad).section)) {
         profile.ClearPad(pad);
         return false;
     }
+    // A section ends at the tail or at the header of a pad after it.
     const auto endsPad = [&](const Line& line) {
         if (EndsSections(line)) return true;
-        if (pad == Pad::Snes1) return IsHeader(line, "[SNES2]") || IsHeader(line, "[SIDEWINDER]");
-        if (pad == Pad::Snes2) return IsHeader(line, "[SIDEWINDER]");
+        for (Pad later : kPads)
+            if (PadIndex(later) > PadIndex(pad) && IsHeader(line, RowOf(later).section))
+                return true;
         return false;
     };
     while (reader.HasLine() && !endsPad(current)) {
@@ -145,8 +136,7 @@ ProfileFileRead ReadProfileFile(const std::string& path, Profile& profile) {
 
     Line current("");
     // Configuration: everything before the first section header.
-    while (!IsHeader(current, "[SNES2]") && !IsHeader(current, "[SNES]") &&
-           !IsHeader(current, "[SIDEWINDER]") && reader.HasLine()) {
+    while (!IsPadHeader(current) && reader.HasLine()) {
         current = Line(reader.Next());
         if (current.Contains("EXTRACOMMANDS=")) {
             if (current.upper == "EXTRACOMMANDS=")
@@ -162,12 +152,8 @@ ProfileFileRead ReadProfileFile(const std::string& path, Profile& profile) {
         if (current.Contains("PROGPATH=")) profile.SetProgName(current.V(9));
     }
 
-    read.padPresent[PadIndex(Pad::Snes1)] =
-        ReadPadSection(profile, Pad::Snes1, reader, current, "[SNES]");
-    read.padPresent[PadIndex(Pad::Snes2)] =
-        ReadPadSection(profile, Pad::Snes2, reader, current, "[SNES2]");
-    read.padPresent[PadIndex(Pad::Side)] =
-        ReadPadSection(profile, Pad::Side, reader, current, "[SIDEWINDER]");
+    for (Pad pad : kPads)
+        read.padPresent[PadIndex(pad)] = ReadPadSection(profile, pad, reader, current);
 
     // Tail: the current line and every further one.
     bool autoProg = false, runBat = false;

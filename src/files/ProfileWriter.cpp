@@ -7,6 +7,7 @@
 #include "platform/SettingsKeys.h"
 #include "profile/CommandError.h"
 #include "profile/Files.h"
+#include "profile/PadTable.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-constexpr std::array<std::string_view, 3> kSectionHeaders = {"[SNES]", "[SNES2]", "[SIDEWINDER]"};
 // In the order of kDiagonals.
 constexpr std::array<std::string_view, 4> kDiagonalKeys = {"Up&Right", "Up&Left", "Down&Right",
                                                            "Down&Left"};
@@ -47,7 +47,7 @@ bool DiagonalIsSet(const std::string& text) {
 void AddPadSection(Lines& lines, const Profile& profile, Pad pad) {
     // An empty line separates every section from what precedes it.
     if (!lines.Empty()) lines.Add("");
-    lines.Add(kSectionHeaders[PadIndex(pad)]);
+    lines.Add(RowOf(pad).section);
     lines.Add("NumShifts", std::to_string(profile.NumShifts(pad)));
     lines.Add("Shifts", profile.Shifts(pad));
     lines.Add("");

@@ -1,63 +1,19 @@
 #include "keys/DefinitionGrammar.h"
 
+#include <array>
 #include <cctype>
 #include <span>
 
 #include "keys/KeyVocabulary.h"
+#include "profile/PadTable.h"
 #include "profile/Text.h"
 
 namespace zandrel {
 namespace {
 
-// A slot as the validator walks it: its button or diagonal, and the name its
-// messages use.
-struct CheckedSlot {
-    const char* name;   // a button of PadButtons(pad), or a diagonal
-    const char* label;  // lower case, as the messages name it
-    bool diagonal;
-};
-
-constexpr CheckedSlot kSnesOrder[] = {{"Up", "up", false},
-                                      {"Down", "down", false},
-                                      {"Left", "left", false},
-                                      {"Right", "right", false},
-                                      {"Select", "select", false},
-                                      {"Start", "start", false},
-                                      {"A", "a", false},
-                                      {"B", "b", false},
-                                      {"X", "x", false},
-                                      {"Y", "y", false},
-                                      {"L", "l", false},
-                                      {"R", "r", false},
-                                      {"UpRight", "up&right", true},
-                                      {"UpLeft", "up&left", true},
-                                      {"DownRight", "down&right", true},
-                                      {"DownLeft", "down&left", true}};
-
-constexpr CheckedSlot kSideOrder[] = {{"Up", "up", false},
-                                      {"Down", "down", false},
-                                      {"Left", "left", false},
-                                      {"Right", "right", false},
-                                      {"M", "m", false},
-                                      {"Start", "start", false},
-                                      {"A", "a", false},
-                                      {"B", "b", false},
-                                      {"C", "c", false},
-                                      {"X", "x", false},
-                                      {"Y", "y", false},
-                                      {"Z", "z", false},
-                                      {"L", "l", false},
-                                      {"R", "r", false},
-                                      {"UpRight", "up&right", true},
-                                      {"UpLeft", "up&left", true},
-                                      {"DownRight", "down&right", true},
-                                      {"DownLeft", "down&left", true}};
-
-Diagonal DiagonalNamed(std::string_view name) {
-    for (std::size_t i = 0; i < kDiagonals.size(); ++i)
-        if (kDiagonals[i] == name) return static_cast<Diagonal>(i);
-    return Diagonal::UpRight;
-}
+// The diagonals as the validator's messages name them, in the order of kDiagonals.
+constexpr std::array<std::string_view, 4> kDiagonalLabels = {"up&right", "up&left", "down&right",
+                                                             "down&left"};
 
 std::string PieceMessage(const std::string& piece, int pad, const std::string& name) {
     return name + " on pad " + std::to_string(pad) + " is set to " + ToLower(piece) +
@@ -135,15 +91,17 @@ std::string DefinitionFault(const std::string& definition, int padNumber, std::s
 }
 
 std::string PadFault(const Profile& profile, Pad pad) {
-    const std::span<const CheckedSlot> order =
-        pad == Pad::Side ? std::span<const CheckedSlot>(kSideOrder) : kSnesOrder;
-    for (const CheckedSlot& slot : order) {
-        const std::string& text = slot.diagonal ? profile.DiagonalOf(pad, DiagonalNamed(slot.name))
-                                                : profile.Button(pad, slot.name);
-        std::string name = slot.label;
-        auto fault =
-            DefinitionFault(DefinitionOf(text), PadNumber(pad), name, profile.NumShifts(pad));
-        if (!fault.empty()) return fault;
+    const auto check = [&](const std::string& text, std::string name) {
+        return DefinitionFault(DefinitionOf(text), PadNumber(pad), name, profile.NumShifts(pad));
+    };
+    for (std::string_view button : RowOf(pad).checkOrder)
+        if (auto fault = check(profile.Button(pad, button), ToLower(button)); !fault.empty())
+            return fault;
+    for (std::size_t d = 0; d < kDiagonalLabels.size(); ++d) {
+        const auto diagonal = static_cast<Diagonal>(d);
+        if (auto fault = check(profile.DiagonalOf(pad, diagonal), std::string(kDiagonalLabels[d]));
+            !fault.empty())
+            return fault;
     }
     return "";
 }

@@ -4,6 +4,7 @@
 #include "platform/SettingsKeys.h"
 #include "profile/DosPaths.h"
 #include "profile/Files.h"
+#include "profile/PadTable.h"
 #include "profile/Text.h"
 #include "session/DosWorld.h"
 #include "session/Session.h"
@@ -47,7 +48,7 @@ bool MinValid(Session& session, std::string& vButn, int wPad, std::string& wButn
 }
 
 bool MidValid(Session& session, std::string& currentString, int whichPad, std::string& whichButn) {
-    const Pad pad = whichPad == 1 ? Pad::Snes1 : whichPad == 2 ? Pad::Snes2 : Pad::Side;
+    const Pad pad = PadNumbered(whichPad);
     const std::string fault =
         DefinitionFault(currentString, whichPad, whichButn, session.profile.NumShifts(pad));
     Report(session, fault);

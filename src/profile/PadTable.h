@@ -14,6 +14,9 @@ struct PadRow {
     // The buttons in file order, and those that may be shift keys (upper case).
     std::span<const std::string_view> buttons;
     std::span<const std::string_view> shiftKeys;
+    // The buttons in the order the validator checks them (its diagonals follow).
+    std::span<const std::string_view> checkOrder;
+    const char* section;  // its section header in a profile file: "[SNES]"
     const char* padType;  // the setting "PadType" that shows it first: "1", "2", "3"
 
     // Its settings: the enable box, the skin and the label colour.
@@ -32,5 +35,7 @@ struct PadRow {
 };
 
 const PadRow& RowOf(Pad pad);
+// The pad numbered 1 to 3 (PadNumber); any other number is the SideWinder.
+Pad PadNumbered(int number);
 
 }  // namespace zandrel
