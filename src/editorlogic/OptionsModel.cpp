@@ -106,7 +106,9 @@ OptionsModel OpenOptions(Session& session) {
     model.windowsLocation = settings.Read(keys::WindowsLocation);
     model.dosDriveC = DosDriveCFolder(session);
     const std::string padType = settings.Read(keys::PadType);
-    model.padType = padType == "1" ? 1 : padType == "2" ? 2 : padType == "3" ? 3 : 0;
+    model.padType = 0;
+    for (Pad pad : kPads)
+        if (padType == RowOf(pad).padType) model.padType = PadNumber(pad);
     for (const OptionBoxInfo& info : kOptionBoxes) {
         // A box that an earlier one has excluded stays unticked, so at most one
         // of chkMinimize and chkClickOpen opens ticked.
