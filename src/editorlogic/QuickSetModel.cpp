@@ -11,14 +11,6 @@
 namespace zandrel {
 namespace {
 
-// The fill order of each page; the field after the last is the Okay button.
-constexpr std::array<int, 12> kSnesOrder = {kRowUp,     kRowDown,  kRowLeft, kRowRight,
-                                            kRowSelect, kRowStart, kRowX,    kRowY,
-                                            kRowA,      kRowB,     kRowL,    kRowR};
-constexpr std::array<int, 14> kSideOrder = {kRowUp, kRowDown, kRowLeft, kRowRight, kRowStart,
-                                            kRowM,  kRowX,    kRowY,    kRowZ,     kRowA,
-                                            kRowB,  kRowC,    kRowL,    kRowR};
-
 // The index of a row's button among the pad's buttons, or -1 when the pad
 // has no such button (Select on the SideWinder; M, Z and C on an SNES pad).
 int ButtonIndexOf(Pad pad, int row) {
@@ -43,27 +35,29 @@ void QuickSetModel::Open() {
             copies_[PadIndex(pad)][i] = session_.profile.ButtonAt(pad, static_cast<int>(i));
     loading_ = false;
 
-    const Pad shown = session_.editor.pads.ShownPad();
-    if (shown == Pad::Side) {
-        ClickSideWinder();
-    } else {
-        ClickSnesKind();
-        ClickSnesPad(shown);
-    }
+    ClickPad(session_.editor.pads.ShownPad());
+}
+
+void QuickSetModel::ClickPad(Pad pad) {
+    if (pad == Pad::Side) return ClickSideWinder();
+    if (!pads_.ShowsSnesKind()) ClickSnesKind();
+    ClickSnesPad(pad);
+}
+
+void QuickSetModel::EnableRowsOf(Pad pad) {
+    for (int row = 0; row < kQuickSetRows; ++row) rowEnabled_[row] = ButtonIndexOf(pad, row) >= 0;
 }
 
 void QuickSetModel::ClickSnesKind() {
     SavKey();
-    rowEnabled_[kRowM] = rowEnabled_[kRowZ] = rowEnabled_[kRowC] = false;
-    rowEnabled_[kRowSelect] = true;
+    EnableRowsOf(pads_.LastSnesPad());
     // Shows the SNES pad shown last again.
     ShowPage(pads_.LastSnesPad());
 }
 
 void QuickSetModel::ClickSideWinder() {
     SavKey();
-    rowEnabled_[kRowM] = rowEnabled_[kRowZ] = rowEnabled_[kRowC] = true;
-    rowEnabled_[kRowSelect] = false;
+    EnableRowsOf(Pad::Side);
     ShowPage(Pad::Side);
 }
 
@@ -108,12 +102,13 @@ void QuickSetModel::StoreField(int row) {
 }
 
 int QuickSetModel::NextField(int row) const {
-    auto next = [row](const auto& order) {
-        const auto found = std::find(order.begin(), order.end(), row);
-        if (found == order.end() || found + 1 == order.end()) return kFocusOkay;
-        return *(found + 1);
-    };
-    return pads_.ShowsSideWinder() ? next(kSideOrder) : next(kSnesOrder);
+    // The fields fill in the rows' order, over the rows the page's pad has a
+    // button for; after the last comes the Okay button.
+    const Pad pad = pads_.Shown().value_or(Pad::Snes1);
+    if (ButtonIndexOf(pad, row) < 0) return kFocusOkay;
+    for (int next = row + 1; next < kQuickSetRows; ++next)
+        if (ButtonIndexOf(pad, next) >= 0) return next;
+    return kFocusOkay;
 }
 
 void QuickSetModel::FieldKeyDown(int row, int keyCode) {
@@ -137,14 +132,9 @@ void QuickSetModel::FieldKeyUp(int row, int keyCode, int shiftMask) {
 
 bool QuickSetModel::OkayKeyDown(int keyCode) {
     if (keyCode != kTabKeyCode) return false;
-    if (pads_.ShowsSideWinder()) {
-        ClickSnesKind();
-        ClickSnesPad(Pad::Snes1);
-    } else if (pads_.Shows(Pad::Snes2)) {
-        ClickSideWinder();
-    } else {
-        ClickSnesPad(Pad::Snes2);
-    }
+    // The pads follow each other in the table's order, the first after the last.
+    const Pad shown = pads_.Shown().value_or(Pad::Snes1);
+    ClickPad(kPads[(PadIndex(shown) + 1) % kPads.size()]);
     focus_ = kRowUp;
     return true;
 }

@@ -93,6 +93,10 @@ class QuickSetModel {
 
   private:
     void ClickSnesPad(Pad pad);
+    // Shows the pad's page as its pad buttons do: the kind's first when it changes.
+    void ClickPad(Pad pad);
+    // Enables the rows the pad has a button for.
+    void EnableRowsOf(Pad pad);
     void ShowPage(Pad pad);
     void FillFields(Pad pad);
     void BlankNone();
