@@ -1,18 +1,29 @@
 #include <QApplication>
 #include <QDir>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/FrameWindow.h"
 #include "platform/linux/DosBoxMachine.h"
+#include "platform/linux/LocalHandOver.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtPrompts.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "platform/linux/X11NativeKeys.h"
 #include "platform/linux/X11WindowSystem.h"
 #include "session/Session.h"
+#include "startup/HandOver.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Startup.h"
 
 int main(int argc, char* argv[]) {
+    // A plain start while Zandrel runs brings that one back, before this one
+    // opens any window.
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const QString handOver = zandrel::HandOverAddressHere();
+    if (zandrel::HandsOverToRunning(arguments) && zandrel::AskRunningToComeBack(handOver)) return 0;
+
     QApplication app(argc, argv);
     // The resources live in the static zandrel_gui library, so they must be registered by hand.
     Q_INIT_RESOURCE(zandrel_ui);
@@ -36,9 +47,13 @@ int main(int argc, char* argv[]) {
     zandrel::Session session({settings, prompts, processes, windows, dos, nativeKeys},
                              programFolder);
     session.companionFolder = executableFolder;
-    for (int i = 1; i < argc; ++i) session.arguments.emplace_back(argv[i]);
+    session.arguments = std::move(arguments);
 
     zandrel::FrameWindow frame(session);
+    // Later starts find this one from now on; one that started with words
+    // leaves the hand-over to a Zandrel that already has it.
+    zandrel::HandOverListener handOverListener;
+    handOverListener.Listen(handOver, [&frame] { frame.ComeBack(); });
     prompts.beforeShow = [&frame] { frame.Render(); };
     zandrel::RunStartup(session);
     if (session.shared.Exiting) return 0;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "dialogs/PadSelectorView.h"
 #include "editor/Controls.h"
 #include "editor/FrameWindow.h"
+#include "editor/ProfileListModel.h"
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
@@ -145,6 +147,12 @@ void EditorWindow::BuildTopRow() {
         Named(new QComboBox(this), "cmbConfig", QStringLiteral("Quick way of selecting profile"));
     SetPlace(cmbConfig_, 161, 9, 185, 21);
     cmbConfig_->setFont(SansSerif(8, true));
+    // The list's place is fixed, so no entry is measured for its size; the
+    // drop-down draws only the rows it shows.
+    profileModel_ = new ProfileListModel(session_.editor, cmbConfig_);
+    cmbConfig_->setModel(profileModel_);
+    cmbConfig_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* rows = qobject_cast<QListView*>(cmbConfig_->view())) rows->setUniformItemSizes(true);
     // On Linux a screen reader reads the selected entry as the list's name;
     // the caption names it while the list is empty, and names its drop-down.
     cmbConfig_->setAccessibleName(QStringLiteral("Quick Settings"));
@@ -513,18 +521,10 @@ void EditorWindow::Render() {
 }
 
 void EditorWindow::RenderProfileList() {
-    const EditorState& editor = session_.editor;
-    QStringList entries;
-    for (const auto& name : editor.profileList) entries << Q(name);
-    QStringList shown;
-    for (int i = 0; i < cmbConfig_->count(); ++i) shown << cmbConfig_->itemText(i);
     const QSignalBlocker block(cmbConfig_);
-    if (shown != entries) {
-        cmbConfig_->clear();
-        cmbConfig_->addItems(entries);
-    }
-    if (cmbConfig_->currentIndex() != editor.profileSelected)
-        cmbConfig_->setCurrentIndex(editor.profileSelected);
+    profileModel_->Follow();
+    const int selected = session_.editor.profileSelected;
+    if (cmbConfig_->currentIndex() != selected) cmbConfig_->setCurrentIndex(selected);
 }
 
 void EditorWindow::RenderLabelColors() {

@@ -20,6 +20,7 @@ namespace zandrel {
 class Session;
 class FrameWindow;
 class PictureButton;
+class ProfileListModel;
 class ClickLabel;
 class HotSpotButton;
 struct HotSpot;
@@ -65,6 +66,7 @@ class EditorWindow : public QWidget {
 
     std::array<QPushButton*, 4> quickButtons_{};
     QComboBox* cmbConfig_ = nullptr;
+    ProfileListModel* profileModel_ = nullptr;
     PictureButton* cmdSNES_ = nullptr;
     PictureButton* cmdSW_ = nullptr;
     PictureButton* cmdSNES2_ = nullptr;

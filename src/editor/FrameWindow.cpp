@@ -325,6 +325,11 @@ void FrameWindow::ShowFrameMaximized() {
     activateWindow();
 }
 
+void FrameWindow::ComeBack() {
+    if (!session_.editor.editorVisible || session_.shared.Exiting) return;
+    ShowFrameMaximized();
+}
+
 void FrameWindow::CloseFrame() {
     close();
 }

@@ -35,6 +35,10 @@ class FrameWindow : public QMainWindow, public UserInterface {
     void Render();
     // The toolbar action of position 1..16 (separators included).
     QAction* ToolbarAction(int number) const { return toolbarActions_.at(number - 1); }
+    // A later start of Zandrel asked for this one: the frame comes back
+    // maximised from the notification area or the task bar, raised and
+    // focused. Before start-up has shown it, it comes up by itself.
+    void ComeBack();
     // True once the frame has been drawn on the screen.
     bool Drawn() const { return drawn_; }
 

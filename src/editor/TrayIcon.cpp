@@ -68,6 +68,9 @@ void TrayIcon::BuildMenu() {
             case TrayItemKind::Submenu:
                 runOpen_ = into->addMenu(QString::fromLatin1(item.caption));
                 runOpen_->setObjectName(QString::fromLatin1(item.name) + QStringLiteral("Menu"));
+                // The profile entries are made when the submenu opens: a
+                // folder of many profiles costs nothing until then.
+                connect(runOpen_, &QMenu::aboutToShow, this, &TrayIcon::RenderProfileEntries);
                 action = runOpen_->menuAction();
                 break;
             case TrayItemKind::ProfileEntries:
@@ -129,12 +132,11 @@ bool TrayIcon::Available() {
 
 void TrayIcon::Render() {
     for (auto& [item, action] : items_) action->setVisible(TrayItemVisible(*item, session_.editor));
-    RenderProfileEntries();
 }
 
 void TrayIcon::RenderProfileEntries() {
-    std::vector<std::string> entries = TrayProfileEntries(session_);
-    if (entries == shownFiles_) return;
+    if (!files_.empty() && shownRevision_ == session_.editor.profileListRevision) return;
+    const std::vector<std::string> entries = TrayProfileEntries(session_);
     // An entry may be the one whose command is running: take it away later.
     for (QAction* action : files_) {
         runOpen_->removeAction(action);
@@ -150,7 +152,7 @@ void TrayIcon::RenderProfileEntries() {
         });
         files_.push_back(action);
     }
-    shownFiles_ = std::move(entries);
+    shownRevision_ = session_.editor.profileListRevision;
 }
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
 #include <QSystemTrayIcon>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,8 +15,8 @@ struct TrayMenuItem;
 
 // The icon in the notification area (the picture pctIcon) and its pop-up
 // menu mnuIconMenu. Owned by the frame; the menu is a view over the session:
-// Render() shows which items the mode and SNESKey9X allow and the current
-// profile entries.
+// Render() shows which items the mode and SNESKey9X allow; the profile
+// entries follow the list when "Run/Open" opens.
 class TrayIcon : public QObject {
     Q_OBJECT
   public:
@@ -45,6 +44,7 @@ class TrayIcon : public QObject {
 
   private:
     void BuildMenu();
+    // Makes the profile entries of the current list, as "Run/Open" opens.
     void RenderProfileEntries();
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void Choose(const TrayMenuItem& item);
@@ -58,7 +58,7 @@ class TrayIcon : public QObject {
     std::vector<std::pair<const TrayMenuItem*, QAction*>> items_;
     // mnuFiles0, mnuFiles1, ...: one per profile-list entry.
     std::vector<QAction*> files_;
-    std::vector<std::string> shownFiles_;
+    unsigned shownRevision_ = 0;
 };
 
 }  // namespace zandrel

@@ -1,5 +1,7 @@
 #include "files/ProfileList.h"
 
+#include <utility>
+
 #include "files/ProfileReader.h"
 #include "platform/SettingsKeys.h"
 #include "profile/Files.h"
@@ -40,8 +42,13 @@ void SelectProfileEntry(Session& session, int index) {
 }
 
 void RefreshDir(Session& session) {
+    RefreshDirFrom(session, ListProfileFiles(session.editor.profileFolder));
+}
+
+void RefreshDirFrom(Session& session, std::vector<std::string> listing) {
     auto& editor = session.editor;
-    editor.profileList = ListProfileFiles(editor.profileFolder);
+    editor.profileList = std::move(listing);
+    ++editor.profileListRevision;
     editor.profileSelected = -1;
 
     // The mode's default profile is always offered; a mode that is neither offers none.

@@ -10,6 +10,9 @@ class Session;
 // default name when it is not listed) and selects the entry of
 // CurrentProfilePath, which reads that profile unless SkipProfileLoad is set.
 void RefreshDir(Session& session);
+// RefreshDir with the folder's listing (ListProfileFiles) already read, for a
+// caller that knows nothing was written into the folder since.
+void RefreshDirFrom(Session& session, std::vector<std::string> listing);
 
 // The list's selection handler: the entry at index becomes selected,
 // CurrentProfilePath names it, and it is read unless SkipProfileLoad is set.

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "profile/Text.h"
 
@@ -121,22 +122,31 @@ bool IsNativeProgram(const std::string& path) {
 }
 
 std::vector<std::string> ListProfileFiles(const std::string& folder) {
-    std::vector<std::string> names;
+    // Each name is kept beside its upper-case form, so that sorting a large
+    // folder compares without building strings.
+    std::vector<std::pair<std::string, std::string>> found;
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return names;
+    if (!dir) return {};
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        const std::string kind = ToUpper(LastChars(name, 4));
+        std::string name = entry->d_name;
+        std::string upper = ToUpper(name);
+        const std::string_view kind = LastChars(upper, 4);
         if (name.size() <= 4 || (kind != ".INI" && kind != ".SKI")) continue;
-        struct stat info {};
-        const std::string full = folder + "/" + name;
-        if (::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
+        // The folder's own record of the kind spares a look at each file;
+        // links and file systems that do not tell are looked at.
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info {};
+            const std::string full = folder + "/" + name;
+            regular = ::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular) found.emplace_back(std::move(upper), std::move(name));
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const auto ua = ToUpper(a), ub = ToUpper(b);
-        return ua != ub ? ua < ub : a < b;
-    });
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (auto& [upper, name] : found) names.push_back(std::move(name));
     return names;
 }
 

@@ -52,6 +52,9 @@ struct EditorState {
     // The profile folder and the profile list cmbConfig.
     std::string profileFolder;
     std::vector<std::string> profileList;
+    // Counts the rebuilds of profileList, so that a view tells a new list
+    // from the one it shows without comparing them.
+    unsigned profileListRevision = 0;
     int profileSelected = -1;
 
     // Background picture (full path, "" for none), the pad's default picture

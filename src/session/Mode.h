@@ -10,7 +10,12 @@ class Session;
 // layout). Returns the mode stored.
 Mode FlipMode(Session& session);
 
-// The flip as profile loading and start-up use it.
+// The flip as profile loading uses it.
 void ModeLoad(Session& session);
+
+// Start-up's layout: what storing the other mode and flipping gives (the
+// stored mode's layout, any mode but DOS stored as 9X), without writing the
+// settings twice when the stored mode is already one of the two.
+void LayOutStoredMode(Session& session);
 
 }  // namespace zandrel

@@ -74,4 +74,10 @@ WordKind ApplyCommandWord(const std::string& word, CommandLineFlags& flags) {
     return WordKind::Switch;
 }
 
+bool HasCommandWords(const std::vector<std::string>& arguments) {
+    for (const std::string& word : SplitCommandLine(JoinArguments(arguments)))
+        if (!word.empty()) return true;
+    return false;
+}
+
 }  // namespace zandrel

@@ -18,6 +18,10 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine, int ma
 // by blanks.
 std::string JoinArguments(const std::vector<std::string>& arguments);
 
+// True when the command line holds at least one word: a start without any
+// behaves exactly like one without arguments.
+bool HasCommandWords(const std::vector<std::string>& arguments);
+
 enum class WordKind { Switch, Usage, Empty, ProfileName };
 
 // Applies one command-line word to the flags when it is a switch (compared in

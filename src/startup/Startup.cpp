@@ -1,5 +1,11 @@
 #include "startup/Startup.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
 #include "files/ProfileList.h"
@@ -9,6 +15,7 @@
 #include "profile/PadTable.h"
 #include "profile/Paths.h"
 #include "runner/Runner.h"
+#include "session/Mode.h"
 #include "session/Session.h"
 #include "startup/CommandLine.h"
 
@@ -76,6 +83,23 @@ bool ObeyCommandLine(Session& session) {
     return allFound;
 }
 
+// Each read of a file this large shows a message, so a start keeps all its
+// reads of one.
+bool TooLargeToRead(const std::string& path) {
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(path, unknown);
+    return !unknown && size > static_cast<std::uintmax_t>(kMaxProfileBytes);
+}
+
+// Refreshes the profile list so that its selection names a profile without
+// reading it.
+template <typename Refresh>
+void SelectWithoutReading(Session& session, const Refresh& refresh) {
+    session.shared.SkipProfileLoad = true;
+    refresh();
+    session.shared.SkipProfileLoad = false;
+}
+
 }  // namespace
 
 void RunStartup(Session& session) {
@@ -88,17 +112,42 @@ void RunStartup(Session& session) {
     LoadQuickButtonCaptions(session);
     ApplyPadEnableSettings(session);
 
-    // Store the other mode so that the flip lays the window out for the stored one.
-    settings.StoreMode(settings.StoredMode() == Mode::Dos ? Mode::NineX : Mode::Dos);
-    ModeLoad(session);
+    LayOutStoredMode(session);
 
     const bool loadLast = settings.Yes(setting::LoadLast);
     session.editor.profileFolder = session.programFolder;
     session.profile.changed = false;
+    const std::string lastLoad = settings.Text(setting::LastLoad);
     session.shared.CurrentProfilePath =
-        loadLast ? settings.Text(setting::LastLoad)
-                 : session.ProgramFile(DefaultProfileName(settings.StoredMode()));
-    RefreshDir(session);
+        loadLast ? lastLoad : session.ProgramFile(DefaultProfileName(settings.StoredMode()));
+
+    // Without command-line words nothing runs before the list is refreshed for
+    // the last time, so nothing writes into the program folder meanwhile: the
+    // folder is read once. With them, a run may write the default profile.
+    const bool plainStart = !HasCommandWords(session.arguments);
+    std::vector<std::string> listing;
+    if (plainStart) listing = ListProfileFiles(session.editor.profileFolder);
+    const auto refresh = [&session, &listing, plainStart] {
+        if (plainStart)
+            RefreshDirFrom(session, listing);
+        else
+            RefreshDir(session);
+    };
+
+    const bool firstRun = settings.Yes(setting::FirstRun);
+    const bool readLastAgain = !firstRun && loadLast;
+    // A plain start that reads the last profile again below reads it only
+    // once: reading the same file twice in a row gives what one read gives.
+    // The list's selection here reads now only a file other than that one.
+    const bool readOnce = plainStart && readLastAgain && !TooLargeToRead(lastLoad);
+    if (readOnce) {
+        SelectWithoutReading(session, refresh);
+        const auto& current = session.shared.CurrentProfilePath;
+        if (session.editor.profileSelected >= 0 && current != lastLoad)
+            LoadSettings(session, current);
+    } else {
+        refresh();
+    }
 
     session.ui().AddTrayIcon();
     session.shared.SNESKey9XOpen = false;
@@ -113,12 +162,19 @@ void RunStartup(Session& session) {
         if (session.shared.Exiting) return;
     }
 
-    const bool firstRun = settings.Yes(setting::FirstRun);
     bool lastRead = false;
-    if (!firstRun && settings.Yes(setting::LoadLast)) {
-        session.shared.CurrentProfilePath = settings.Text(setting::LastLoad);
-        lastRead = LoadSettings(session, session.shared.CurrentProfilePath);
-        RefreshDir(session);
+    if (readLastAgain) {
+        auto& current = session.shared.CurrentProfilePath;
+        current = settings.Text(setting::LastLoad);
+        lastRead = LoadSettings(session, current);
+        if (readOnce) {
+            const std::string read = current;
+            SelectWithoutReading(session, refresh);
+            if (session.editor.profileSelected >= 0 && !(lastRead && current == read))
+                LoadSettings(session, current);
+        } else {
+            refresh();
+        }
     }
     // A last profile that is gone (or never was saved) gives a new one.
     if (!lastRead) NewProfile(session);

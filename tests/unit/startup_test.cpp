@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "doubles/TestSession.h"
+#include "files/ProfileWriter.h"
 #include "runner/Runner.h"
 #include "startup/CommandLine.h"
 #include "startup/Startup.h"
@@ -177,6 +181,78 @@ TEST_F(StartupTest, ExitClosesSnesKey9xOnlyWhenTheOptionsSaySo) {
         RunExit(s.session);
         EXPECT_EQ(s.windows.log.size(), c.closes ? 1u : 0u);
         EXPECT_EQ(s.ui.Count("RemoveTrayIcon"), 1);
+    }
+}
+
+// A start without command-line words reads the program folder and the last
+// profile once; "/H" (a switch that leaves the flags as they start) takes the
+// full sequence. Both must end in the same state, whatever the last profile.
+TEST(StartupOneReadTest, APlainStartEndsAsTheFullSequenceDoes) {
+    const std::string bigProfile = "[SNES]\r\nA = big\r\n" + std::string(1100000, ';') + "\r\n";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;  // relative to the program folder
+        const char* lastLoad;                      // "@" is the program folder
+        std::map<std::string, std::string> settings;
+    } cases[] = {
+        {"INI in the folder",
+         {{"last.ini", "[SNES]\r\nA = q\r\n"}, {"b.ski", ""}},
+         "@/last.ini",
+         {}},
+        {"SKI in mode Dos", {{"pad.ski", "[SNES2]\r\nB = w\r\n"}}, "@/pad.ski", {}},
+        {"outside, same name inside",
+         {{"sub/same.ini", "[SNES]\r\nA = out\r\n"}, {"same.ini", "[SNES]\r\nA = in\r\n"}},
+         "@/sub/same.ini",
+         {}},
+        {"outside, name not inside",
+         {{"sub/only.ini", "[SNES]\r\nA = out\r\n"}},
+         "@/sub/only.ini",
+         {}},
+        {"outside default name",
+         {{"sub/Default.ini", "[SNES]\r\nA = d\r\n"}},
+         "@/sub/Default.ini",
+         {}},
+        {"missing", {{"a.ini", "[SNES]\r\nA = a\r\n"}}, "@/gone.ini", {}},
+        {"written another way", {{"last.ini", "[SNES]\r\nA = q\r\n"}}, "@//last.ini", {}},
+        {"too large", {{"big.ini", bigProfile}}, "@/big.ini", {}},
+        {"without LoadLast",
+         {{"Default.ini", "[SNES]\r\nA = d\r\n"}},
+         "@/x.ini",
+         {{"LoadLast", "False"}}},
+        {"first start", {{"x.ini", "[SNES]\r\nA = x\r\n"}}, "@/x.ini", {{"FirstRun", "True"}}},
+    };
+    for (const auto& c : cases) {
+        // The state a start ends in, with the program folder written as "@".
+        const auto finalState = [&c](std::vector<std::string> arguments) {
+            test::TestSession s;
+            const auto local = [&s](std::string text) {
+                for (std::size_t at; (at = text.find('@')) != std::string::npos;)
+                    text.replace(at, 1, s.folder.path());
+                return text;
+            };
+            const auto general = [&s](std::string text) {
+                for (std::size_t at; (at = text.find(s.folder.path())) != std::string::npos;)
+                    text.replace(at, s.folder.path().size(), "@");
+                return text;
+            };
+            std::filesystem::create_directory(s.folder.File("sub"));
+            for (const auto& [name, bytes] : c.files) s.folder.Write(name, bytes);
+            s.settings.values = {{"FirstRun", "False"}, {"LastLoad", local(c.lastLoad)}};
+            for (const auto& [key, value] : c.settings) s.settings.values[key] = value;
+            s.session.arguments = std::move(arguments);
+            RunStartup(s.session);
+            std::string state = ProfileFileText(s.session, "x.ini", false);
+            for (const auto& [key, value] : s.settings.values) state += key + "=" + value + "\n";
+            for (const auto& name : s.session.editor.profileList) state += name + "\n";
+            for (const auto& text : s.prompts.messages) state += text + "\n";
+            for (const auto& call : s.ui.calls) state += call + "\n";
+            state += std::to_string(s.session.editor.profileSelected) +
+                     s.session.shared.CurrentProfilePath +
+                     std::to_string(s.session.profile.changed) +
+                     std::to_string(s.session.editor.dosLayout);
+            return general(state);
+        };
+        EXPECT_EQ(finalState({}), finalState({"/H"})) << c.what;
     }
 }
 

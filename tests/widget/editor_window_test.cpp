@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "FrameFixture.h"
+#include "files/ProfileList.h"
 
 namespace zandrel::test {
 namespace {
@@ -263,6 +264,14 @@ TEST_F(EditorWindowTest, ProfileListShowsAndSelects) {
     EXPECT_EQ(state().profileSelected, 1);
     EXPECT_EQ(t.session.shared.CurrentProfilePath, t.folder.File("Beta.ski"));
     EXPECT_EQ(list->currentIndex(), 1);
+
+    // A refresh with fewer files: the list follows, and so does its selection.
+    std::filesystem::remove(t.folder.File("Alpha.ini"));
+    frame.Dispatch([this] { RefreshDir(t.session); });
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), "Default.ski");  // reading Beta.ski chose mode 9X
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(list->currentText(), "Beta.ski");
 }
 
 TEST_F(EditorWindowTest, LabelsTakeThePadsColourAndTheSkinIsDrawn) {

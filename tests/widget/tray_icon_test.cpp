@@ -28,7 +28,12 @@ class TrayIconTest : public FrameFixture {
         }
         return items;
     }
-    QMenu* RunOpen() { return Item("mnuRunOpen")->menu(); }
+    // "Run/Open" as it opens, which makes its profile entries.
+    QMenu* RunOpen() {
+        QMenu* menu = Item("mnuRunOpen")->menu();
+        emit menu->aboutToShow();
+        return menu;
+    }
     TrayIcon& Tray() { return *frame.tray(); }
 };
 
@@ -36,6 +41,8 @@ TEST_F(TrayIconTest, MenuHoldsItsItemsInOrderWithShowZandrelInBold) {
     t.folder.Write("b.ski", "");
     t.folder.Write("a.ini", "");
     Start();
+    // The profile entries wait for their submenu to open.
+    EXPECT_EQ(Item("mnuRunOpen")->menu()->actions().size(), 3);
     EXPECT_EQ(Items(Menu()),
               (QStringList{"mnuShowZandrel Show Zandrel", "mnuHideZandrel Hide Zandrel", "-",
                            "mnuRunOpen Run/Open", "mnuCloseSnesKey Close SNESKey (hidden)", "-",
@@ -74,8 +81,8 @@ TEST_F(TrayIconTest, ModeAndSnesKey9XDecideWhichItemsShowAndEntriesFollowTheList
     EXPECT_EQ(Items(RunOpen()).mid(3), (QStringList{"mnuFiles0 new.ski", "mnuFiles1 Default.ini"}));
     std::filesystem::remove(t.folder.File("new.ski"));
     frame.Dispatch([this] { RefreshDir(t.session); });
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Items(RunOpen()).mid(3), QStringList{"mnuFiles0 Default.ini"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(RunOpen()->findChildren<QAction*>(QStringLiteral("mnuFiles1")).size(), 0);
 }
 
