@@ -47,6 +47,12 @@ void ClickSnesPad2(Session& session) {
     ShowPad(session, Pad::Snes2);
 }
 
+void ClickPad(Session& session, Pad pad) {
+    if (pad == Pad::Side) return ClickSideWinder(session);
+    ClickSnesKind(session);
+    ShowPad(session, pad);
+}
+
 void ClickPadEnable(Session& session, Pad pad, bool ticked) {
     session.editor.padEnabled[PadIndex(pad)] = ticked;
     session.config().WriteYes(*RowOf(pad).enabled, ticked);

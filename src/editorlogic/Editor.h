@@ -20,6 +20,8 @@ void ClickSnesKind(Session& session);
 void ClickSideWinder(Session& session);
 void ClickSnesPad1(Session& session);
 void ClickSnesPad2(Session& session);
+// Shows the pad as its buttons do: the kind's button, then an SNES pad's own.
+void ClickPad(Session& session, Pad pad);
 
 // An enable box clicked into the given state, or its label clicked (toggle).
 void ClickPadEnable(Session& session, Pad pad, bool ticked);

@@ -33,18 +33,8 @@ void ApplyPadEnableSettings(Session& session) {
 
 void ShowStartPad(Session& session) {
     const std::string padType = session.config().Text(setting::PadType);
-    for (Pad pad : kPads) {
-        if (padType != RowOf(pad).padType) continue;
-        if (pad == Pad::Side) {
-            ClickSideWinder(session);
-        } else {
-            ClickSnesKind(session);
-            if (pad == Pad::Snes1)
-                ClickSnesPad1(session);
-            else
-                ClickSnesPad2(session);
-        }
-    }
+    for (Pad pad : kPads)
+        if (padType == RowOf(pad).padType) ClickPad(session, pad);
 }
 
 // Reads the command line; returns false when a named profile was missing or
