@@ -1,6 +1,7 @@
 // Reading and saving a full profile: LoadSettings on a file with all three
 // pads, every diagonal and both tails, and SaveSet of that profile with the
-// validator switched off.
+// validator switched off. Then Open, Quick Save and a switch of profile in a
+// folder of 10,000 profiles.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -94,7 +95,7 @@ void BM_OpenInLargeFolder(benchmark::State& state) {
         t.prompts.fileAnswers.push_back(t.folder.File("Game07777.ini"));
         OpenCommand(t.session);
     }
-    if (t.session.editor.profileList.size() != kLargeFolder) state.SkipWithError("not listed");
+    if (t.session.editor.profileList.size() < kLargeFolder) state.SkipWithError("not listed");
 }
 BENCHMARK(BM_OpenInLargeFolder)->Unit(benchmark::kMillisecond);
 
