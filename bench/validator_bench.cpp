@@ -8,15 +8,17 @@ namespace {
 
 // MaxValid over a full profile: every button and diagonal slot of all three
 // pads holds several keys, with repeats, in three shift states; the locations
-// of DOS mode exist.
+// of DOS mode exist, the game on drive C:.
 void BM_MaxValidFullProfile(benchmark::State& state) {
     test::TestSession t;
     t.folder.Write("sneskey.exe", "");
     t.folder.Write("game.exe", "");
     t.settings.values["Mode"] = "Dos";
     t.settings.values["DosLocation"] = t.folder.File("sneskey.exe");
+    // A DOS SNESKey reaches the game through drive C:.
+    t.settings.values["DosDriveC"] = t.folder.File("");
     Profile& profile = t.session.profile;
-    profile.SetProgName(t.folder.File("game.exe"));
+    profile.SetProgName("C:\\GAME.EXE");
     const std::string definition =
         "a, Repeat b, Repeat(12) c, lshift;num5, Repeat(3) enter, F12, \";"
         "pgdn, Repeat :, <, numenter, x, y, z";
