@@ -48,8 +48,6 @@ const std::array<const char*, 14> kQuickButtonNames = {
 
 namespace {
 
-constexpr const char* kDefaultQuickButtons[4] = {"Quick Save", "Mode", "Set Shifts", "Validate"};
-
 std::size_t Index(OptionBox box) {
     return static_cast<std::size_t>(box);
 }
@@ -154,7 +152,7 @@ void ChooseQuickButton(Session& session, OptionsModel& model, int index, const s
 }
 
 void QuickButtonDefaults(Session& session, OptionsModel& model) {
-    for (int i = 0; i < 4; ++i) ChooseQuickButton(session, model, i, kDefaultQuickButtons[i]);
+    for (int i = 0; i < 4; ++i) ChooseQuickButton(session, model, i, setting::QB[i].defaultText);
 }
 
 void OptionsOk(Session& session, const OptionsModel& model) {

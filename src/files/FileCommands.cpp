@@ -135,7 +135,7 @@ void ChooseProgramCommand(Session& session) {
     options.mustExist = true;
     // A DOS SNESKey is handed the program as a DOS path; a file that no DOS
     // drive shows is refused and the dialog asked again.
-    const bool dos = session.settings.Read(keys::Mode) == "Dos" && !SnesKeyIsNative(session);
+    const bool dos = session.config().StoredMode() == Mode::Dos && !SnesKeyIsNative(session);
     while (true) {
         const auto chosen = session.prompts.OpenFile(options);
         if (!chosen) return;

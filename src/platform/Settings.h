@@ -65,7 +65,7 @@ inline constexpr Setting CloseS{keys::CloseS, YesIfTrue, Nothing, ""};
 inline constexpr Setting Min2Tray{keys::Min2Tray, YesIfTrue, Nothing, ""};
 inline constexpr Setting QB[4] = {
     {keys::QB[0], Text, Fixed, "Quick Save"},
-    {keys::QB[1], Text, ModeCaption, ""},
+    {keys::QB[1], Text, ModeCaption, "Mode"},  // its list name; stored as the caption
     {keys::QB[2], Text, Fixed, "Set Shifts"},
     {keys::QB[3], Text, Fixed, "Validate"},
 };
