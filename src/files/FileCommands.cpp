@@ -134,12 +134,15 @@ void ChooseProgramCommand(Session& session) {
     options.filter = "All Programs(exe,com,bat)|*.exe;*.com;*.bat";
     options.mustExist = true;
     // A DOS SNESKey is handed the program as a DOS path; a file that no DOS
-    // drive shows is refused and the dialog asked again.
-    const bool dos = session.config().StoredMode() == Mode::Dos && !SnesKeyIsNative(session);
+    // drive shows is refused and the dialog asked again. A Linux SNESKey runs
+    // a Linux program itself, by its Linux path, and any other program in
+    // DOSBox, which reaches it only by its DOS path: the same rule.
+    const bool dosMode = session.config().StoredMode() == Mode::Dos;
+    const bool nativeSnesKey = SnesKeyIsNative(session);
     while (true) {
         const auto chosen = session.prompts.OpenFile(options);
         if (!chosen) return;
-        if (!dos) {
+        if (!dosMode || (nativeSnesKey && IsNativeProgram(*chosen))) {
             session.profile.SetProgName(ShortPathOf(*chosen));
             return;
         }

@@ -189,13 +189,18 @@ TEST_F(FileCommandsTest, QuickSaveThatCannotWriteSaysSo) {
     EXPECT_EQ(Current(), t.folder.File("missing/p.ski"));
 }
 
-TEST_F(FileCommandsTest, ChooseProgramPutsTheChosenFileIntoTheProgramField) {
-    // A SNESKey that is a Linux program takes the Linux path.
-    t.folder.Write("sneskey", "#!/bin/sh\n");
-    std::filesystem::permissions(t.folder.File("sneskey"), std::filesystem::perms::owner_exec,
+// A Linux program: a "#!" script that may be run.
+void WriteLinuxProgram(test::TempFolder& folder, const std::string& name) {
+    folder.Write(name, "#!/bin/sh\n");
+    std::filesystem::permissions(folder.File(name), std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
+}
+
+TEST_F(FileCommandsTest, ChooseProgramPutsTheChosenFileIntoTheProgramField) {
+    // A SNESKey that is a Linux program takes a Linux program's Linux path.
+    WriteLinuxProgram(t.folder, "sneskey");
     t.settings.values["DosLocation"] = t.folder.File("sneskey");
-    t.folder.Write("my game.exe", "");
+    WriteLinuxProgram(t.folder, "my game.exe");
     t.prompts.fileAnswers.push_back(t.folder.File("my game.exe"));
     profile().changed = false;
     ChooseProgramCommand(t.session);
@@ -233,6 +238,28 @@ TEST_F(FileCommandsTest, ChooseProgramForDosSnesKeyTakesTheDosPathOrAsksAgain) {
     t.prompts.fileAnswers = {elsewhere.File("x.exe")};  // refused, then Cancel
     ChooseProgramCommand(t.session);
     EXPECT_EQ(profile().ProgName(), "C:\\MYGAME~1\\SPACER~1.EXE");
+}
+
+TEST_F(FileCommandsTest, ChooseProgramForLinuxSnesKeyGivesADosProgramOnADriveItsDosPath) {
+    // A Linux SNESKey runs a DOS program in DOSBox, which reaches it only by
+    // its DOS path; one on no drive is refused as for a DOS SNESKey.
+    WriteLinuxProgram(t.folder, "sneskey");
+    t.settings.values["DosLocation"] = t.folder.File("sneskey");
+    test::TempFolder driveC, elsewhere;
+    std::filesystem::create_directories(driveC.File("GAMES"));
+    driveC.Write("GAMES/GAME.EXE", "MZ");
+    elsewhere.Write("x.exe", "MZ");
+    t.settings.values["DosDriveC"] = driveC.path();
+
+    t.prompts.fileAnswers = {driveC.File("GAMES/GAME.EXE")};
+    ChooseProgramCommand(t.session);
+    EXPECT_EQ(profile().ProgName(), "C:\\GAMES\\GAME.EXE");
+
+    t.prompts.fileAnswers = {elsewhere.File("x.exe")};  // refused, then Cancel
+    ChooseProgramCommand(t.session);
+    EXPECT_EQ(profile().ProgName(), "C:\\GAMES\\GAME.EXE");
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_NE(t.prompts.messages[0].find("lies on none of the DOS drives"), std::string::npos);
 }
 
 }  // namespace
