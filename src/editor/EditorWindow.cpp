@@ -15,6 +15,7 @@
 #include "dialogs/PadSelectorView.h"
 #include "editor/Controls.h"
 #include "editor/FrameWindow.h"
+#include "editor/PadLooks.h"
 #include "editor/ProfileListModel.h"
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/Editor.h"
@@ -253,20 +254,14 @@ void EditorWindow::BuildPadArea() {
                             row.enableLabel, padTip);
         box->setAccessibleName(QString::fromLatin1(row.enableCaption));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (pad == Pad::Side) {
-            SetPlace(box, 209, 97, 13, 16);
-            SetPlace(label, 225, 94, 96, 39);
-            label->setFont(BoldItalic(
-                {QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic")}, 11.25));
-            label->setWordWrap(true);
-            SetTextColor(label, QColor(150, 170, 159), QPalette::WindowText);
-        } else {
-            SetPlace(box, 185, 153, 13, 13);
-            SetPlace(label, 201, 153, 93, 37);
-            label->setFont(
-                BoldItalic({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 9.75));
-            SetTextColor(label, QColor(93, 89, 99), QPalette::WindowText);
-        }
+        const PadLook& look = LookOf(pad);
+        box->setGeometry(look.box);
+        label->setGeometry(look.label);
+        label->setFont(
+            BoldItalic({QString::fromLatin1(look.family), QString::fromLatin1(look.familyStandIn)},
+                       look.points));
+        label->setWordWrap(look.wordWrap);
+        SetTextColor(label, look.color, QPalette::WindowText);
         padBoxes_[i] = box;
         padLabels_[i] = label;
         HelpOnHover(box);

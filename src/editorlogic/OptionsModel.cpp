@@ -77,8 +77,8 @@ void StoreOptions(Session& session, const OptionsModel& model) {
     // Only a folder the user chose is stored; the default stays a default.
     if (model.dosDriveC != DosDriveCFolder(session))
         settings.Write(keys::DosDriveC, model.dosDriveC);
-    if (model.padType >= 1 && model.padType <= 3)
-        settings.Write(keys::PadType, std::to_string(model.padType));
+    for (Pad pad : kPads)
+        if (PadNumber(pad) == model.padType) settings.Write(keys::PadType, RowOf(pad).padType);
     for (const OptionBoxInfo& info : kOptionBoxes)
         settings.Write(info.key, model.Ticked(info.box) ? "True" : "False");
     for (Pad pad : kPads) settings.Write(RowOf(pad).skin->key, model.skins[PadIndex(pad)]);

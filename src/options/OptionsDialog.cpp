@@ -42,19 +42,31 @@ QLabel* AddLabel(QWidget* page, const char* name, const char* text, int x, int y
     return Place(new QLabel(Q(text), page), name, x, y, width, 20);
 }
 
-constexpr const char* kSkinBoxes[kSkinRows] = {"txtPad1Color", "txtPad2Color", "txtSWColor"};
-constexpr const char* kSkinButtons[kSkinRows] = {"cmdPad1Color", "cmbPad2Color", "cmdSWColor"};
-constexpr const char* kSwatches[kSkinRows] = {"pctPad1", "pctPad2", "pctSide"};
-constexpr const char* kRowCaptions[kSkinRows] = {"Pad 1:", "Pad 2:", "SideWinder:"};
+// Each pad's controls on the General page, one row per pad in the pad table's order.
+struct PadControls {
+    const char* startOption;  // its "Startup Pad Type" option button
+    const char* caption;      // beside its skin and beside its font colour
+    const char* skinBox;
+    const char* skinButton;
+    const char* swatch;
+    // Names for screen readers, where the dialog shows only a caption or a picture.
+    const char* skinName;
+    const char* fontColorName;
+};
+constexpr PadControls kPadControls[kSkinRows] = {
+    {"optSNES1", "Pad 1:", "txtPad1Color", "cmdPad1Color", "pctPad1", "Pad 1 skin",
+     "Pad 1 font color"},
+    {"optSNES2", "Pad 2:", "txtPad2Color", "cmbPad2Color", "pctPad2", "Pad 2 skin",
+     "Pad 2 font color"},
+    {"optSW", "SideWinder:", "txtSWColor", "cmdSWColor", "pctSide", "SideWinder skin",
+     "SideWinder font color"},
+};
 constexpr const char* kQuickButtonPlaces[4] = {
     "Top left:", "Top right:", "Bottom left:", "Bottom right:"};
 // Names for screen readers, where the dialog shows only the place or a picture.
 constexpr const char* kQuickButtonNamesSpoken[4] = {
     "Top left quick button", "Top right quick button", "Bottom left quick button",
     "Bottom right quick button"};
-constexpr const char* kSkinNames[kSkinRows] = {"Pad 1 skin", "Pad 2 skin", "SideWinder skin"};
-constexpr const char* kFontColorNames[kSkinRows] = {"Pad 1 font color", "Pad 2 font color",
-                                                    "SideWinder font color"};
 
 }  // namespace
 
@@ -119,37 +131,37 @@ QWidget* OptionsDialog::BuildGeneralPage() {
 
     AddLabel(page, "lblPadType", "Startup Pad Type:", 350, 12, 150);
     auto* group = padTypeGroup_ = new QButtonGroup(page);
-    const char* names[3] = {"optSNES1", "optSNES2", "optSW"};
     for (Pad pad : kPads) {
         const int i = PadIndex(pad);
-        padTypes_[i] = Place(new QRadioButton(Q(RowOf(pad).longName), page), names[i], 360,
-                             34 + i * 22, 130, 22);
-        group->addButton(padTypes_[i], i + 1);
+        padTypes_[i] = Place(new QRadioButton(Q(RowOf(pad).longName), page),
+                             kPadControls[i].startOption, 360, 34 + i * 22, 130, 22);
+        group->addButton(padTypes_[i], PadNumber(pad));
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { model_.padType = id; });
 
     AddLabel(page, "lblColor", "Color:", 12, 142, 100);
     AddLabel(page, "lblFontColor", "Font Color:", 350, 142, 120);
     for (int row = 0; row < kSkinRows; ++row) {
+        const PadControls& controls = kPadControls[row];
         const int y = 164 + row * 28;
-        AddLabel(page, nullptr, kRowCaptions[row], 12, y + 1, 78);
-        skins_[row] = Place(new QLineEdit(page), kSkinBoxes[row], 92, y, 150, 22);
-        skins_[row]->setAccessibleName(Q(kSkinNames[row]));
+        AddLabel(page, nullptr, controls.caption, 12, y + 1, 78);
+        skins_[row] = Place(new QLineEdit(page), controls.skinBox, 92, y, 150, 22);
+        skins_[row]->setAccessibleName(Q(controls.skinName));
         connect(skins_[row], &QLineEdit::textEdited, this,
                 [this, row](const QString& text) { model_.skins[row] = text.toStdString(); });
-        auto* picker =
-            Place(new QPushButton(QStringLiteral("..."), page), kSkinButtons[row], 246, y, 26, 22);
+        auto* picker = Place(new QPushButton(QStringLiteral("..."), page), controls.skinButton, 246,
+                             y, 26, 22);
         picker->setToolTip(QStringLiteral("Pick a skin from the Skins folder"));
-        picker->setAccessibleName(QStringLiteral("Choose ") + Q(kSkinNames[row]));
+        picker->setAccessibleName(QStringLiteral("Choose ") + Q(controls.skinName));
         connect(picker, &QPushButton::clicked, this, [this, row] { PickSkin(row); });
 
-        swatches_[row] = Place(new ColorSwatch(page), kSwatches[row], 360, y + 2, 24, 18);
-        swatches_[row]->setAccessibleName(Q(kFontColorNames[row]));
+        swatches_[row] = Place(new ColorSwatch(page), controls.swatch, 360, y + 2, 24, 18);
+        swatches_[row]->setAccessibleName(Q(controls.fontColorName));
         connect(swatches_[row], &ColorSwatch::clicked, this, [this, row] {
             ClickFontSwatch(session_, model_, row);
             Render();
         });
-        AddLabel(page, nullptr, kRowCaptions[row], 392, y + 1, 110);
+        AddLabel(page, nullptr, controls.caption, 392, y + 1, 110);
     }
     return page;
 }
@@ -308,7 +320,7 @@ void OptionsDialog::Render() {
     }
     // An exclusive group cannot untick its last button: lift it while filling.
     padTypeGroup_->setExclusive(false);
-    for (int i = 0; i < 3; ++i) padTypes_[i]->setChecked(model_.padType == i + 1);
+    for (Pad pad : kPads) padTypes_[PadIndex(pad)]->setChecked(model_.padType == PadNumber(pad));
     padTypeGroup_->setExclusive(true);
     for (int row = 0; row < kSkinRows; ++row) {
         if (skins_[row]->text() != Q(model_.skins[row])) skins_[row]->setText(Q(model_.skins[row]));

@@ -16,8 +16,9 @@ struct PadRow {
     std::span<const std::string_view> shiftKeys;
     // The buttons in the order the validator checks them (its diagonals follow).
     std::span<const std::string_view> checkOrder;
-    const char* section;  // its section header in a profile file: "[SNES]"
-    const char* padType;  // the setting "PadType" that shows it first: "1", "2", "3"
+    const char* section;      // its section header in a profile file: "[SNES]"
+    const char* padType;      // the setting "PadType" that shows it first: "1", "2", "3"
+    const char* circuitsKey;  // its key in section [Pads] of the companion's Circuits.ini
 
     // Its settings: the enable box, the skin and the label colour.
     const Setting* enabled;

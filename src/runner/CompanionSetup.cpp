@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "profile/Files.h"
+#include "profile/PadTable.h"
 #include "profile/Text.h"
 
 namespace zandrel {
@@ -46,8 +47,6 @@ constexpr std::string_view kDefaultSnesKey9x =
 ; be opened, else XTest on the X display), uinput, or xtest.
 Output=auto
 )";
-
-constexpr std::array<std::string_view, 3> kCircuitKeys = {"SNESPad1", "SNESPad2", "SideWinder"};
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -144,10 +143,10 @@ CircuitsSetup ParseCircuits(std::string_view text, std::vector<std::string>& pro
         kCircuitsFileName, text, problems,
         [&](std::string_view section, std::string_view key, std::string_view value, int line) {
             if (!EqualsNoCase(section, "Pads")) return;
-            for (std::size_t pad = 0; pad < kCircuitKeys.size(); ++pad) {
-                if (!EqualsNoCase(key, kCircuitKeys[pad])) continue;
+            for (Pad pad : kPads) {
+                if (!EqualsNoCase(key, RowOf(pad).circuitsKey)) continue;
                 if (IsPadRule(value)) {
-                    setup.pads[pad] = NormalRule(value);
+                    setup.pads[PadIndex(pad)] = NormalRule(value);
                 } else {
                     problems.push_back(
                         std::string(kCircuitsFileName) + " line " + std::to_string(line) + ": " +
