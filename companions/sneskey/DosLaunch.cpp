@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "platform/linux/QtSettingsStore.h"
 #include "profile/CommandError.h"
 #include "runner/DosBoxCommand.h"
@@ -69,7 +69,7 @@ std::string WriteConfigFile() {
 DosLaunch::DosLaunch(const std::string& programName, const std::vector<std::string>& extra,
                      const std::string& profilePath, const std::string& snesKeyPath) {
     QtSettingsStore settings;
-    const std::string driveC = DosDriveCFolder(settings.Read(keys::DosDriveC));
+    const std::string driveC = DosDriveCFolder(Settings(settings).Text(setting::DosDriveC));
     MakeDosDriveC(driveC);
     const std::string profileFolder = std::filesystem::absolute(profilePath).parent_path().string();
     const std::vector<DosDrive> drives = DosDrivesOf(driveC, profileFolder, snesKeyPath);

@@ -186,7 +186,7 @@ void SelectKeyDialog::Open() {
     opening.selLength = static_cast<int>(opening.text.size());  // all selected, caret at 0
     ShowDefinition(opening);
     NameCaptureBox();
-    ApplyFontSize(OpeningFontSize(session_.settings));
+    ApplyFontSize(OpeningFontSize(session_.config()));
     txtFont_->setText(QString::fromStdString(PlainDecimal(txtKeys_->font().pointSizeF())));
     txtKeyPress_->setFocus();
 }
@@ -254,7 +254,7 @@ void SelectKeyDialog::NameCaptureBox() {
 }
 
 void SelectKeyDialog::FontSizeEdited(const QString& text) {
-    if (const auto size = zandrel::FontSizeEdited(session_.settings, text.toStdString()))
+    if (const auto size = zandrel::FontSizeEdited(session_.config(), text.toStdString()))
         ApplyFontSize(*size);
 }
 

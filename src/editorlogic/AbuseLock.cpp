@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "session/Session.h"
 
 namespace zandrel {

@@ -1,6 +1,6 @@
 #include "editorlogic/Commands.h"
 
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "session/Session.h"
 
 namespace zandrel {

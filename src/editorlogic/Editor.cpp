@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "files/ProfileList.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/Files.h"
 #include "profile/PadTable.h"
 #include "profile/Paths.h"
@@ -131,7 +131,7 @@ std::optional<std::uint32_t> ParseColorNumber(const std::string& stored) {
 
 void LoadQuickButtonCaptions(Session& session) {
     for (int i = 0; i < 4; ++i)
-        session.editor.quickButtons[i].caption = session.settings.Read(keys::QB[i]);
+        session.editor.quickButtons[i].caption = session.config().Text(setting::QB[i]);
 }
 
 }  // namespace zandrel

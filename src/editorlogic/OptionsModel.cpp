@@ -5,7 +5,7 @@
 
 #include "editorlogic/Editor.h"
 #include "editorlogic/ProgramLocations.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/PadTable.h"
 #include "profile/Text.h"
 #include "runner/CompanionSetup.h"
@@ -15,26 +15,26 @@
 namespace zandrel {
 
 const std::array<OptionBoxInfo, kOptionBoxCount> kOptionBoxes = {{
-    {OptionBox::LoadLast, "chkLoadLast", "Load Last Configuration on Startup", keys::LoadLast,
+    {OptionBox::LoadLast, "chkLoadLast", "Load Last Configuration on Startup", &setting::LoadLast,
      SettingKind::YesUnlessFalse, 1},
-    {OptionBox::Validate, "chkValidate", "Validate Keys on Save/Run", keys::Validate,
+    {OptionBox::Validate, "chkValidate", "Validate Keys on Save/Run", &setting::Validate,
      SettingKind::YesUnlessFalse, 1},
-    {OptionBox::MinOnRun, "chkMinOnRun", "Minimize Zandrel on Run/Open 9X", keys::MinOnRun,
+    {OptionBox::MinOnRun, "chkMinOnRun", "Minimize Zandrel on Run/Open 9X", &setting::MinOnRun,
      SettingKind::YesIfTrue, 1},
-    {OptionBox::Hide, "chkHide", "Minimize Zandrel to Tray Only", keys::Min2Tray,
+    {OptionBox::Hide, "chkHide", "Minimize Zandrel to Tray Only", &setting::Min2Tray,
      SettingKind::YesUnlessFalse, 1},
-    {OptionBox::Grab, "chkGrab", "Return Focus to Zandrel on Open 9X", keys::Grab,
+    {OptionBox::Grab, "chkGrab", "Return Focus to Zandrel on Open 9X", &setting::Grab,
      SettingKind::YesUnlessFalse, 1},
-    {OptionBox::Activate, "chkActivate", "Auto Activate SNESKey 9X", keys::Activate,
+    {OptionBox::Activate, "chkActivate", "Auto Activate SNESKey 9X", &setting::Activate,
      SettingKind::YesUnlessFalse, 3},
-    {OptionBox::AutoHide, "chkAutoHide", "Auto Hide SNESKey 9X", keys::Hide,
+    {OptionBox::AutoHide, "chkAutoHide", "Auto Hide SNESKey 9X", &setting::Hide,
      SettingKind::YesUnlessFalse, 3},
     {OptionBox::Minimize, "chkMinimize", "Auto Minimize SNESKey 9X(Can't Auto Open)",
-     keys::Minimize, SettingKind::YesIfTrue, 3},
-    {OptionBox::Close, "chkClose", "Close SNESKey 9X on Exit", keys::CloseS,
+     &setting::Minimize, SettingKind::YesIfTrue, 3},
+    {OptionBox::Close, "chkClose", "Close SNESKey 9X on Exit", &setting::CloseS,
      SettingKind::YesUnlessFalse, 3},
-    {OptionBox::ClickOpen, "chkClickOpen", "Auto click About(Can't Auto Minimize)", keys::ClickOpen,
-     SettingKind::YesUnlessFalse, 3},
+    {OptionBox::ClickOpen, "chkClickOpen", "Auto click About(Can't Auto Minimize)",
+     &setting::ClickOpen, SettingKind::YesUnlessFalse, 3},
 }};
 
 const std::array<const char*, kOptionsTabCount> kOptionsTabCaptions = {
@@ -69,21 +69,21 @@ bool IsQuickButtonName(const std::string& text) {
 }
 
 void StoreOptions(Session& session, const OptionsModel& model) {
-    SettingsStore& settings = session.settings;
-    for (int i = 0; i < 4; ++i) settings.Write(keys::QB[i], model.quickPreview[i]);
+    Settings settings = session.config();
+    for (int i = 0; i < 4; ++i) settings.Write(setting::QB[i], model.quickPreview[i]);
     LoadQuickButtonCaptions(session);
-    settings.Write(keys::DosLocation, model.dosLocation);
-    settings.Write(keys::WindowsLocation, model.windowsLocation);
+    settings.Write(setting::DosLocation, model.dosLocation);
+    settings.Write(setting::WindowsLocation, model.windowsLocation);
     // Only a folder the user chose is stored; the default stays a default.
     if (model.dosDriveC != DosDriveCFolder(session))
-        settings.Write(keys::DosDriveC, model.dosDriveC);
+        settings.Write(setting::DosDriveC, model.dosDriveC);
     for (Pad pad : kPads)
-        if (PadNumber(pad) == model.padType) settings.Write(keys::PadType, RowOf(pad).padType);
+        if (PadNumber(pad) == model.padType) settings.Write(setting::PadType, RowOf(pad).padType);
     for (const OptionBoxInfo& info : kOptionBoxes)
-        settings.Write(info.key, model.Ticked(info.box) ? "True" : "False");
-    for (Pad pad : kPads) settings.Write(RowOf(pad).skin->key, model.skins[PadIndex(pad)]);
+        settings.WriteYes(*info.setting, model.Ticked(info.box));
+    for (Pad pad : kPads) settings.Write(*RowOf(pad).skin, model.skins[PadIndex(pad)]);
     for (Pad pad : kPads)
-        settings.Write(RowOf(pad).fontColor->key, std::to_string(model.fontColors[PadIndex(pad)]));
+        settings.Write(*RowOf(pad).fontColor, std::to_string(model.fontColors[PadIndex(pad)]));
     LoadPadSkins(session);
     LoadPadFontColors(session);
 }
@@ -91,19 +91,19 @@ void StoreOptions(Session& session, const OptionsModel& model) {
 }  // namespace
 
 OptionsModel OpenOptions(Session& session) {
-    SettingsStore& settings = session.settings;
+    Settings settings = session.config();
     OptionsModel model;
     for (int i = 0; i < 4; ++i) {
-        const std::string caption = settings.Read(keys::QB[i]);
+        const std::string caption = settings.Text(setting::QB[i]);
         model.quickPreview[i] = caption;
         const std::string listText = QuickButtonListText(caption);
         // A list that cannot be edited shows only its own names.
         model.quickChoice[i] = IsQuickButtonName(listText) ? listText : "";
     }
-    model.dosLocation = settings.Read(keys::DosLocation);
-    model.windowsLocation = settings.Read(keys::WindowsLocation);
+    model.dosLocation = settings.Text(setting::DosLocation);
+    model.windowsLocation = settings.Text(setting::WindowsLocation);
     model.dosDriveC = DosDriveCFolder(session);
-    const std::string padType = settings.Read(keys::PadType);
+    const std::string padType = settings.Text(setting::PadType);
     model.padType = 0;
     for (Pad pad : kPads)
         if (padType == RowOf(pad).padType) model.padType = PadNumber(pad);
@@ -111,13 +111,13 @@ OptionsModel OpenOptions(Session& session) {
         // A box that an earlier one has excluded stays unticked, so at most one
         // of chkMinimize and chkClickOpen opens ticked.
         if (!model.Enabled(info.box)) continue;
-        if (TickedAtOpen(info, settings.Read(info.key))) SetOptionBox(model, info.box, true);
+        if (TickedAtOpen(info, settings.Text(*info.setting))) SetOptionBox(model, info.box, true);
     }
     for (Pad pad : kPads) {
         const PadRow& row = RowOf(pad);
         model.fontColors[PadIndex(pad)] =
-            ParseColorNumber(settings.Read(row.fontColor->key)).value_or(kDefaultLabelColor);
-        model.skins[PadIndex(pad)] = settings.Read(row.skin->key);
+            ParseColorNumber(settings.Text(*row.fontColor)).value_or(kDefaultLabelColor);
+        model.skins[PadIndex(pad)] = settings.Text(*row.skin);
     }
     model.startTab = std::clamp(session.shared.OptionsStartTab, 1, kOptionsTabCount);
     return model;
@@ -188,7 +188,7 @@ void OpenCompanionSetupFile(Session& session, std::string_view name) {
 void OpenSetupFile(Session& session, SetupFile file) {
     const bool dos = file == SetupFile::DosCircuits || file == SetupFile::DosSetup;
     const std::string location =
-        session.settings.Read(dos ? keys::DosLocation : keys::WindowsLocation);
+        session.config().Text(dos ? setting::DosLocation : setting::WindowsLocation);
     if (location.empty()) {
         session.prompts.Message(dos ? "You must first enter the DOS SNESKey location."
                                       "\r\nPlease click Settings then Program Locations."

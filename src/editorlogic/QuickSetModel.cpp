@@ -5,7 +5,7 @@
 
 #include "keys/DialogCapture.h"
 #include "keys/KeyNames.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -155,7 +155,7 @@ void QuickSetModel::ClickTabMode(bool ticked) {
 
 void QuickSetModel::Okay() {
     SavKey();
-    session_.settings.Write(keys::TabMode, tabMode_ ? "True" : "false");
+    session_.config().Write(setting::TabMode, tabMode_ ? "True" : "false");
     for (Pad pad : kPads)
         for (std::size_t i = 0; i < PadButtons(pad).size(); ++i)
             session_.profile.SetButtonAt(pad, static_cast<int>(i), copies_[PadIndex(pad)][i]);

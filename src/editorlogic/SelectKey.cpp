@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "profile/Profile.h"
 #include "profile/Text.h"
@@ -28,18 +28,18 @@ std::optional<double> FontSizeOfText(std::string_view text) {
     return std::min(size, kLargestFontSize);
 }
 
-double OpeningFontSize(SettingsStore& settings) {
-    std::string stored = settings.Read(keys::FontSize);
+double OpeningFontSize(Settings settings) {
+    std::string stored = settings.Text(setting::FontSize);
     if (stored.empty()) {
         stored = kDefaultFontSize;
-        settings.Write(keys::FontSize, stored);
+        settings.Write(setting::FontSize, stored);
     }
     return FontSizeOfText(stored).value_or(*FontSizeOfText(kDefaultFontSize));
 }
 
-std::optional<double> FontSizeEdited(SettingsStore& settings, std::string_view text) {
+std::optional<double> FontSizeEdited(Settings settings, std::string_view text) {
     const auto size = FontSizeOfText(text);
-    if (size) settings.Write(keys::FontSize, std::string(text));
+    if (size) settings.Write(setting::FontSize, std::string(text));
     return size;
 }
 

@@ -7,7 +7,7 @@
 #include "files/ProfileList.h"
 #include "files/ProfileReader.h"
 #include "files/ProfileWriter.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/CommandError.h"
 #include "profile/DosPaths.h"
 #include "profile/Files.h"

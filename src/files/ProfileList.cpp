@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "files/ProfileReader.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/Files.h"
 #include "profile/Paths.h"
 #include "profile/Text.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "files/LineReader.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/PadTable.h"
 #include "profile/Text.h"
 #include "session/Mode.h"
@@ -192,7 +192,7 @@ bool LoadSettings(Session& session, const std::string& path) {
         session.config().StoreMode(Mode::Dos);
         ModeLoad(session);
     }
-    session.settings.Write(keys::LastLoad, session.shared.CurrentProfilePath);
+    session.config().Write(setting::LastLoad, session.shared.CurrentProfilePath);
     return true;
 }
 

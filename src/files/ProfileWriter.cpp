@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "keys/Validator.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/CommandError.h"
 #include "profile/Files.h"
 #include "profile/PadTable.h"

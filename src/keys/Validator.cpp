@@ -1,7 +1,7 @@
 #include "keys/Validator.h"
 
 #include "keys/DefinitionGrammar.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/DosPaths.h"
 #include "profile/Files.h"
 #include "profile/PadTable.h"
@@ -36,7 +36,7 @@ bool LocationExists(const std::string& location) {
 bool ProgramLocationExists(const Session& session, const std::string& program) {
     if (IsDosPath(program)) return DosProgramExists(session, program);
     if (SnesKeyIsNative(session)) return LocationExists(program);
-    return !FileExists(session.settings.Read(keys::DosLocation)) && LocationExists(program);
+    return !FileExists(session.config().Text(setting::DosLocation)) && LocationExists(program);
 }
 
 }  // namespace
@@ -65,14 +65,14 @@ bool MaxValid(Session& session) {
             session.prompts.Message("You're program location is invalid");
             return false;
         }
-        if (!LocationExists(session.settings.Read(keys::DosLocation))) {
+        if (!LocationExists(session.config().Text(setting::DosLocation))) {
             session.prompts.Message(
                 "You Must enter a valid SNESKey.EXE Location\r\n"
                 "   Please click Settings then Program Locations.");
             return false;
         }
     }
-    if (mode == Mode::NineX && !LocationExists(session.settings.Read(keys::WindowsLocation))) {
+    if (mode == Mode::NineX && !LocationExists(session.config().Text(setting::WindowsLocation))) {
         session.prompts.Message(
             "You Must enter a valid SNESKey9X.EXE Location\r\n"
             "      Please click Settings then Program Locations.");

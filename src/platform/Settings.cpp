@@ -27,17 +27,17 @@ bool Settings::Yes(const Setting& setting) const {
 
 void Settings::StoreStartupDefaults(
     const std::function<std::string(std::string_view)>& programFile) {
-    for (const Setting* row : setting::kAll) {
-        if (row->fill == StartupFill::Nothing || !Text(*row).empty()) continue;
-        switch (row->fill) {
+    for (const Setting& row : setting::kAll) {
+        if (row.fill == StartupFill::Nothing || !Text(row).empty()) continue;
+        switch (row.fill) {
             case StartupFill::Fixed:
-                Write(*row, row->defaultText);
+                Write(row, row.defaultText);
                 break;
             case StartupFill::ModeCaption:
-                Write(*row, StoredMode() != Mode::Dos ? "9X Mode" : "Dos Mode");
+                Write(row, StoredMode() != Mode::Dos ? "9X Mode" : "Dos Mode");
                 break;
             case StartupFill::ProgramFile:
-                Write(*row, programFile(row->defaultText));
+                Write(row, programFile(row.defaultText));
                 break;
             case StartupFill::Nothing:
                 break;

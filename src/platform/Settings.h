@@ -1,10 +1,11 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/SettingsKeys.h"
 #include "platform/SettingsStore.h"
 
 namespace zandrel {
@@ -37,62 +38,107 @@ struct Setting {
     const char* defaultText;  // "" when there is none
 };
 
-// Every key of section "Startup", with the rule its program readers apply and
-// what start-up stores when it is empty. (The Options dialog shows some of
-// the yes/no keys by a rule of its own: see OptionsModel.)
+// The table of every key of section "Startup": its name, the rule its program
+// readers apply and what start-up stores when it is empty. A key exists only
+// as a row of kAll; the named rows below are found in it by their key when
+// compiling, so a name that is not a row does not build. (The Options dialog
+// shows some of the yes/no keys by a rule of its own: see OptionsModel.)
 namespace setting {
 using enum SettingKind;
 using enum StartupFill;
-inline constexpr Setting Mode{keys::Mode, Text, Fixed, "Dos"};
-inline constexpr Setting LoadLast{keys::LoadLast, YesIfTrue, Fixed, "True"};
-inline constexpr Setting LastLoad{keys::LastLoad, Text, ProgramFile, "Default.ini"};
-inline constexpr Setting FirstRun{keys::FirstRun, YesIfTrue, Fixed, "True"};
-inline constexpr Setting PadType{keys::PadType, Number, Fixed, "1"};
-inline constexpr Setting SNES1Enabled{keys::SNES1Enabled, YesIfTrue, Fixed, "True"};
-inline constexpr Setting SNES2Enabled{keys::SNES2Enabled, YesIfTrue, Fixed, "False"};
-inline constexpr Setting SWEnabled{keys::SWEnabled, YesIfTrue, Fixed, "False"};
-inline constexpr Setting Validate{keys::Validate, YesUnlessFalse, Nothing, ""};
-inline constexpr Setting DosLocation{keys::DosLocation, Text, Fixed, ""};
-inline constexpr Setting WindowsLocation{keys::WindowsLocation, Text, Fixed, ""};
-// "True" or "False" in any letter case, or a number; see MinOnRunIsYes.
-inline constexpr Setting MinOnRun{keys::MinOnRun, Text, Nothing, ""};
-inline constexpr Setting Activate{keys::Activate, YesIfTrue, Nothing, ""};
-inline constexpr Setting ClickOpen{keys::ClickOpen, YesIfTrue, Nothing, ""};
-inline constexpr Setting Minimize{keys::Minimize, YesIfTrue, Nothing, ""};
-inline constexpr Setting Hide{keys::Hide, YesIfTrue, Nothing, ""};
-inline constexpr Setting Grab{keys::Grab, YesIfTrue, Nothing, ""};
-inline constexpr Setting CloseS{keys::CloseS, YesIfTrue, Nothing, ""};
-inline constexpr Setting Min2Tray{keys::Min2Tray, YesIfTrue, Nothing, ""};
-inline constexpr Setting QB[4] = {
-    {keys::QB[0], Text, Fixed, "Quick Save"},
-    {keys::QB[1], Text, ModeCaption, "Mode"},  // its list name; stored as the caption
-    {keys::QB[2], Text, Fixed, "Set Shifts"},
-    {keys::QB[3], Text, Fixed, "Validate"},
-};
-inline constexpr Setting Pad1Color{keys::Pad1Color, Text, Fixed, "SnesGrey.gif"};
-inline constexpr Setting Pad2Color{keys::Pad2Color, Text, Fixed, "SnesGrey.gif"};
-inline constexpr Setting SideColor{keys::SideColor, Text, Fixed, "SideGrey.gif"};
-inline constexpr Setting Pad1FontColor{keys::Pad1FontColor, Number, Fixed, keys::kDefaultFontColor};
-inline constexpr Setting Pad2FontColor{keys::Pad2FontColor, Number, Fixed, keys::kDefaultFontColor};
-inline constexpr Setting SideFontColor{keys::SideFontColor, Number, Fixed, keys::kDefaultFontColor};
-// Stored by the Select Key dialog, not by start-up, when empty.
-inline constexpr Setting FontSize{keys::FontSize, Number, Nothing, "18"};
-// Written "True" or "false" (this lower-case form is what is written for no).
-inline constexpr Setting TabMode{keys::TabMode, YesIfTrue, Nothing, ""};
-inline constexpr Setting Abuse{keys::Abuse, YesUnlessFalse, Fixed, "False"};
-// The Linux folder of DOS drive C:; empty means ~/dos.
-inline constexpr Setting DosDriveC{keys::DosDriveC, Text, Nothing, ""};
 
-inline constexpr std::array<const Setting*, 33> kAll = {
-    &Mode,          &LoadLast,     &LastLoad,        &FirstRun,
-    &PadType,       &SNES1Enabled, &SNES2Enabled,    &SWEnabled,
-    &Validate,      &DosLocation,  &WindowsLocation, &MinOnRun,
-    &Activate,      &ClickOpen,    &Minimize,        &Hide,
-    &Grab,          &CloseS,       &Min2Tray,        &QB[0],
-    &QB[1],         &QB[2],        &QB[3],           &Pad1Color,
-    &Pad2Color,     &SideColor,    &Pad1FontColor,   &Pad2FontColor,
-    &SideFontColor, &FontSize,     &TabMode,         &Abuse,
-    &DosDriveC};
+inline constexpr const char* kDefaultFontColor = "&H0000C0C0&";
+
+inline constexpr Setting kAll[] = {
+    {"Mode", Text, Fixed, "Dos"},
+    {"LoadLast", YesIfTrue, Fixed, "True"},
+    {"LastLoad", Text, ProgramFile, "Default.ini"},
+    {"FirstRun", YesIfTrue, Fixed, "True"},
+    {"PadType", Number, Fixed, "1"},
+    {"SNES1Enabled", YesIfTrue, Fixed, "True"},
+    {"SNES2Enabled", YesIfTrue, Fixed, "False"},
+    {"SWEnabled", YesIfTrue, Fixed, "False"},
+    {"Validate", YesUnlessFalse, Nothing, ""},
+    {"DosLocation", Text, Fixed, ""},
+    {"WindowsLocation", Text, Fixed, ""},
+    // "True" or "False" in any letter case, or a number; see MinOnRunIsYes.
+    {"MinOnRun", Text, Nothing, ""},
+    {"Activate", YesIfTrue, Nothing, ""},
+    {"ClickOpen", YesIfTrue, Nothing, ""},
+    {"Minimize", YesIfTrue, Nothing, ""},
+    {"Hide", YesIfTrue, Nothing, ""},
+    {"Grab", YesIfTrue, Nothing, ""},
+    {"CloseS", YesIfTrue, Nothing, ""},
+    {"Min2Tray", YesIfTrue, Nothing, ""},
+    // The four quick buttons, in this order.
+    {"QB0", Text, Fixed, "Quick Save"},
+    {"QB1", Text, ModeCaption, "Mode"},  // its list name; stored as the caption
+    {"QB2", Text, Fixed, "Set Shifts"},
+    {"QB3", Text, Fixed, "Validate"},
+    {"Pad1Color", Text, Fixed, "SnesGrey.gif"},
+    {"Pad2Color", Text, Fixed, "SnesGrey.gif"},
+    {"SideColor", Text, Fixed, "SideGrey.gif"},
+    {"Pad1FontColor", Number, Fixed, kDefaultFontColor},
+    {"Pad2FontColor", Number, Fixed, kDefaultFontColor},
+    {"SideFontColor", Number, Fixed, kDefaultFontColor},
+    // Stored by the Select Key dialog, not by start-up, when empty.
+    {"FontSize", Number, Nothing, "18"},
+    // Written "True" or "false" (this lower-case form is what is written for no).
+    {"TabMode", YesIfTrue, Nothing, ""},
+    {"Abuse", YesUnlessFalse, Fixed, "False"},
+    // The Linux folder of DOS drive C:; empty means ~/dos.
+    {"DosDriveC", Text, Nothing, ""},
+};
+
+// The position of the row named key in kAll; not a constant (so a compile
+// error where it is used in one) when there is none.
+consteval std::size_t RowIndex(std::string_view key) {
+    for (std::size_t i = 0; i < std::size(kAll); ++i)
+        if (std::string_view(kAll[i].key) == key) return i;
+    throw "no settings row has this key";
+}
+
+consteval bool KeysAreUnique() {
+    for (std::size_t i = 0; i < std::size(kAll); ++i)
+        for (std::size_t j = i + 1; j < std::size(kAll); ++j)
+            if (std::string_view(kAll[i].key) == std::string_view(kAll[j].key)) return false;
+    return true;
+}
+static_assert(KeysAreUnique(), "two settings rows have the same key");
+
+inline constexpr const Setting& Mode = kAll[RowIndex("Mode")];
+inline constexpr const Setting& LoadLast = kAll[RowIndex("LoadLast")];
+inline constexpr const Setting& LastLoad = kAll[RowIndex("LastLoad")];
+inline constexpr const Setting& FirstRun = kAll[RowIndex("FirstRun")];
+inline constexpr const Setting& PadType = kAll[RowIndex("PadType")];
+inline constexpr const Setting& SNES1Enabled = kAll[RowIndex("SNES1Enabled")];
+inline constexpr const Setting& SNES2Enabled = kAll[RowIndex("SNES2Enabled")];
+inline constexpr const Setting& SWEnabled = kAll[RowIndex("SWEnabled")];
+inline constexpr const Setting& Validate = kAll[RowIndex("Validate")];
+inline constexpr const Setting& DosLocation = kAll[RowIndex("DosLocation")];
+inline constexpr const Setting& WindowsLocation = kAll[RowIndex("WindowsLocation")];
+inline constexpr const Setting& MinOnRun = kAll[RowIndex("MinOnRun")];
+inline constexpr const Setting& Activate = kAll[RowIndex("Activate")];
+inline constexpr const Setting& ClickOpen = kAll[RowIndex("ClickOpen")];
+inline constexpr const Setting& Minimize = kAll[RowIndex("Minimize")];
+inline constexpr const Setting& Hide = kAll[RowIndex("Hide")];
+inline constexpr const Setting& Grab = kAll[RowIndex("Grab")];
+inline constexpr const Setting& CloseS = kAll[RowIndex("CloseS")];
+inline constexpr const Setting& Min2Tray = kAll[RowIndex("Min2Tray")];
+// QB[0] to QB[3]: four rows that follow each other in kAll.
+inline constexpr std::span<const Setting, 4> QB{&kAll[RowIndex("QB0")], 4};
+static_assert(RowIndex("QB1") == RowIndex("QB0") + 1 && RowIndex("QB2") == RowIndex("QB0") + 2 &&
+              RowIndex("QB3") == RowIndex("QB0") + 3);
+inline constexpr const Setting& Pad1Color = kAll[RowIndex("Pad1Color")];
+inline constexpr const Setting& Pad2Color = kAll[RowIndex("Pad2Color")];
+inline constexpr const Setting& SideColor = kAll[RowIndex("SideColor")];
+inline constexpr const Setting& Pad1FontColor = kAll[RowIndex("Pad1FontColor")];
+inline constexpr const Setting& Pad2FontColor = kAll[RowIndex("Pad2FontColor")];
+inline constexpr const Setting& SideFontColor = kAll[RowIndex("SideFontColor")];
+inline constexpr const Setting& FontSize = kAll[RowIndex("FontSize")];
+inline constexpr const Setting& TabMode = kAll[RowIndex("TabMode")];
+inline constexpr const Setting& Abuse = kAll[RowIndex("Abuse")];
+inline constexpr const Setting& DosDriveC = kAll[RowIndex("DosDriveC")];
 }  // namespace setting
 
 // The editor's mode, the setting "Mode": "Dos" or "9X". Start-up leaves one of

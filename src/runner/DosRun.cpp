@@ -5,7 +5,7 @@
 
 #include "files/ProfileWriter.h"
 #include "keys/Validator.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/CommandError.h"
 #include "profile/DosPaths.h"
 #include "profile/Files.h"
@@ -116,7 +116,7 @@ void StartInDos(Session& session, const std::string& dosLocation, const std::str
 // The steps after the gates; failures throw.
 void WriteAndStart(Session& session, CommandScope& scope) {
     auto& profile = session.profile;
-    const std::string dosLocation = session.settings.Read(keys::DosLocation);
+    const std::string dosLocation = session.config().Text(setting::DosLocation);
 
     profile.changed = true;
     const std::string defaultIni = session.ProgramFile("Default.ini");
@@ -148,7 +148,7 @@ void RunDos(Session& session) {
     CommandScope scope(session);
     try {
         if (!ValidUnlessSwitchedOff(session)) return;
-        const std::string dosLocation = session.settings.Read(keys::DosLocation);
+        const std::string dosLocation = session.config().Text(setting::DosLocation);
         if (!FileExists(dosLocation)) {
             session.prompts.Message(
                 "You Must enter a valid SNESKey.EXE Location\r\n"

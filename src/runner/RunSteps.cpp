@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/CommandError.h"
 #include "profile/Paths.h"
 #include "profile/Text.h"
@@ -30,7 +30,7 @@ bool MinOnRunIsYes(const std::string& text) {
 
 void HideFrameUnderMinOnRun(Session& session) {
     const auto& flags = session.shared.flags;
-    const bool minOnRun = MinOnRunIsYes(session.settings.Read(keys::MinOnRun));
+    const bool minOnRun = MinOnRunIsYes(session.config().Text(setting::MinOnRun));
     if (minOnRun || (flags.AutoRun && flags.AutoMinimizeOnLoad)) session.ui().HideFrame();
 }
 

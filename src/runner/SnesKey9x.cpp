@@ -3,7 +3,7 @@
 
 #include "files/ProfileWriter.h"
 #include "keys/Validator.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/CommandError.h"
 #include "profile/Files.h"
 #include "profile/Paths.h"
@@ -93,7 +93,7 @@ void StartAutoRunProgram(Session& session) {
 void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait& wait) {
     auto& shared = session.shared;
     const auto& flags = shared.flags;
-    const std::string windowsLocation = session.settings.Read(keys::WindowsLocation);
+    const std::string windowsLocation = session.config().Text(setting::WindowsLocation);
 
     session.profile.changed = true;
     const std::string defaultSki = session.ProgramFile("Default.ski");
@@ -157,7 +157,7 @@ void OpenIn9X(Session& session, const WindowWait& wait) {
     CommandScope scope(session);
     try {
         if (!ValidUnlessSwitchedOff(session)) return;
-        if (!FileExists(session.settings.Read(keys::WindowsLocation))) {
+        if (!FileExists(session.config().Text(setting::WindowsLocation))) {
             session.prompts.Message(
                 "You Must enter a valid SNESKey9X.EXE Location\r\n"
                 "      Please click Settings then Program Locations.");

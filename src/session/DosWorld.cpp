@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "profile/DosPaths.h"
 #include "profile/Files.h"
 #include "profile/Text.h"
@@ -29,7 +29,7 @@ bool IsRegularFile(const std::string& path) {
 }  // namespace
 
 std::string DosDriveCFolder(const Session& session) {
-    return DosDriveCFolder(session.settings.Read(keys::DosDriveC));
+    return DosDriveCFolder(session.config().Text(setting::DosDriveC));
 }
 
 std::string DosDriveCFolder(const std::string& stored) {
@@ -39,12 +39,12 @@ std::string DosDriveCFolder(const std::string& stored) {
 }
 
 bool SnesKeyIsNative(const Session& session) {
-    return IsNativeProgram(session.settings.Read(keys::DosLocation));
+    return IsNativeProgram(session.config().Text(setting::DosLocation));
 }
 
 std::vector<DosDrive> DosDrivesOf(const Session& session) {
     return DosDrivesOf(DosDriveCFolder(session), session.programFolder,
-                       session.settings.Read(keys::DosLocation));
+                       session.config().Text(setting::DosLocation));
 }
 
 std::vector<DosDrive> DosDrivesOf(const std::string& driveC, const std::string& programFolder,

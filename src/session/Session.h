@@ -30,27 +30,26 @@ struct Platform {
 class Session {
   public:
     Session(Platform platform, std::string programFolder)
-        : settings(platform.settings),
-          prompts(platform.prompts),
+        : prompts(platform.prompts),
           processes(platform.processes),
           windows(platform.windows),
           dos(platform.dos),
           nativeKeys(platform.nativeKeys),
-          programFolder(std::move(programFolder)) {}
+          programFolder(std::move(programFolder)),
+          settingsStore_(platform.settings) {}
 
     Profile profile;
     SharedState shared;
     EditorState editor;
 
-    SettingsStore& settings;
     Prompts& prompts;
     Processes& processes;
     WindowSystem& windows;
     DosMachine& dos;
     const NativeKeys& nativeKeys;
 
-    // The settings store read and written by the settings table's rules.
-    Settings config() const { return Settings(settings); }
+    // The settings, read and written only through the table's rows.
+    Settings config() const { return Settings(settingsStore_); }
 
     // The windows attach themselves once they exist.
     void AttachUi(UserInterface& ui) { ui_ = &ui; }
@@ -69,6 +68,7 @@ class Session {
     std::vector<std::string> arguments;
 
   private:
+    SettingsStore& settingsStore_;
     UserInterface* ui_ = nullptr;
 };
 

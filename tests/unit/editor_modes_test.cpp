@@ -5,7 +5,7 @@
 #include "doubles/TestSession.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 
 namespace zandrel {
 namespace {
@@ -23,10 +23,10 @@ class EditorModes : public ::testing::Test {
 };
 
 TEST_F(EditorModes, FlipFromDosLaysOutNineXAndSwapsCaptions) {
-    t.settings.values[keys::Mode] = "Dos";
+    t.settings.values[setting::Mode.key] = "Dos";
     Captions({"9X Mode", "Run Program", "Set Shifts", "Dos Mode"});
     ModeLoad(t.session);
-    EXPECT_EQ(t.settings.values[keys::Mode], "9X");
+    EXPECT_EQ(t.settings.values[setting::Mode.key], "9X");
     EXPECT_FALSE(editor().dosLayout);
     EXPECT_EQ(Caption(0), "Dos Mode");
     EXPECT_EQ(Tooltip(0), "Change to SNESKey(sneskey for dos) Mode");
@@ -40,7 +40,7 @@ TEST_F(EditorModes, FlipFromDosLaysOutNineXAndSwapsCaptions) {
     EXPECT_EQ(Tooltip(3), "initial");
 
     ModeLoad(t.session);
-    EXPECT_EQ(t.settings.values[keys::Mode], "Dos");
+    EXPECT_EQ(t.settings.values[setting::Mode.key], "Dos");
     EXPECT_TRUE(editor().dosLayout);
     EXPECT_EQ(Caption(0), "9X Mode");
     EXPECT_EQ(Tooltip(0), "Change to SNESKey9X(sneskey for windows) Mode");
@@ -51,17 +51,17 @@ TEST_F(EditorModes, FlipFromDosLaysOutNineXAndSwapsCaptions) {
 
 TEST_F(EditorModes, AnyModeOtherThanDosFlipsToDos) {
     for (const char* mode : {"", "9X", "dos", "Windows"}) {
-        t.settings.values[keys::Mode] = mode;
+        t.settings.values[setting::Mode.key] = mode;
         editor().dosLayout = false;
         ModeLoad(t.session);
-        EXPECT_EQ(t.settings.values[keys::Mode], "Dos") << mode;
+        EXPECT_EQ(t.settings.values[setting::Mode.key], "Dos") << mode;
         EXPECT_TRUE(editor().dosLayout) << mode;
     }
 }
 
 TEST_F(EditorModes, ModeClickNamesTheDefaultFileWithoutReadingIt) {
     t.folder.Write("Default.ski", "[Keys]\nA=K\n");
-    t.settings.values[keys::Mode] = "Dos";
+    t.settings.values[setting::Mode.key] = "Dos";
     t.session.profile.SetButton(Pad::Snes1, "A", "Q");
     t.session.profile.changed = true;
 
@@ -75,7 +75,7 @@ TEST_F(EditorModes, ModeClickNamesTheDefaultFileWithoutReadingIt) {
     EXPECT_EQ(list[editor().profileSelected], "Default.ski");
 
     ModeClick(t.session);
-    EXPECT_EQ(t.settings.values[keys::Mode], "Dos");
+    EXPECT_EQ(t.settings.values[setting::Mode.key], "Dos");
     EXPECT_EQ(t.session.shared.CurrentProfilePath, t.folder.File("Default.ini"));
     EXPECT_EQ(t.session.profile.Button(Pad::Snes1, "A"), "Q");
 }
@@ -115,16 +115,16 @@ TEST_F(EditorModes, PadSelectionChangesNoSettingAndMarksNothing) {
 TEST_F(EditorModes, PadLabelTogglesItsBoxAndStoresEachTime) {
     ClickPadLabel(t.session, Pad::Snes2);
     EXPECT_TRUE(editor().padEnabled[1]);
-    EXPECT_EQ(t.settings.values[keys::SNES2Enabled], "True");
+    EXPECT_EQ(t.settings.values[setting::SNES2Enabled.key], "True");
     ClickPadLabel(t.session, Pad::Snes2);
     EXPECT_FALSE(editor().padEnabled[1]);
-    EXPECT_EQ(t.settings.values[keys::SNES2Enabled], "False");
+    EXPECT_EQ(t.settings.values[setting::SNES2Enabled.key], "False");
     EXPECT_EQ(t.settings.writes.size(), 2u);
     EXPECT_TRUE(t.session.profile.changed);
 }
 
 TEST_F(EditorModes, ProgramFieldsFollowAutoProgInNineXOnly) {
-    t.settings.values[keys::Mode] = "Dos";
+    t.settings.values[setting::Mode.key] = "Dos";
     ModeLoad(t.session);  // 9X
     EXPECT_FALSE(ProgramFieldsEnabled(t.session));
     ClickAutoProgLabel(t.session);
@@ -157,10 +157,10 @@ class PadSkins : public ::testing::Test {
 TEST_F(PadSkins, ThePadShownPicksItsSkinAndColour) {
     WriteSkin("Red.gif");
     WriteSkin("Blue.gif");
-    t.settings.values[keys::Pad1Color] = "Red.gif";
-    t.settings.values[keys::Pad2Color] = "Blue.gif";
-    t.settings.values[keys::Pad1FontColor] = "&H000000FF&";
-    t.settings.values[keys::Pad2FontColor] = "16711680";
+    t.settings.values[setting::Pad1Color.key] = "Red.gif";
+    t.settings.values[setting::Pad2Color.key] = "Blue.gif";
+    t.settings.values[setting::Pad1FontColor.key] = "&H000000FF&";
+    t.settings.values[setting::Pad2FontColor.key] = "16711680";
     ClickSnesPad1(t.session);
     EXPECT_EQ(editor().skinPath, Skin("Red.gif"));
     EXPECT_EQ(editor().labelColor, 0x0000FFu);
@@ -170,7 +170,7 @@ TEST_F(PadSkins, ThePadShownPicksItsSkinAndColour) {
 }
 
 TEST_F(PadSkins, MissingSkinFallsBackToThePadDefaultThenToNone) {
-    t.settings.values[keys::SideColor] = "Gone.gif";
+    t.settings.values[setting::SideColor.key] = "Gone.gif";
     ClickSideWinder(t.session);
     EXPECT_EQ(editor().skinPath, "");
     EXPECT_EQ(editor().skinFallbackPath, "");
@@ -182,14 +182,14 @@ TEST_F(PadSkins, MissingSkinFallsBackToThePadDefaultThenToNone) {
 
     // An existing skin keeps the default in reserve for when it cannot be decoded.
     WriteSkin("Mine.gif");
-    t.settings.values[keys::SideColor] = "Mine.gif";
+    t.settings.values[setting::SideColor.key] = "Mine.gif";
     LoadPadSkins(t.session);
     EXPECT_EQ(editor().skinPath, Skin("Mine.gif"));
     EXPECT_EQ(editor().skinFallbackPath, Skin("SideGrey.gif"));
 }
 
 TEST_F(PadSkins, AColourThatIsNoNumberGivesTheDefault) {
-    t.settings.values[keys::Pad1FontColor] = "yellowish";
+    t.settings.values[setting::Pad1FontColor.key] = "yellowish";
     LoadPadFontColors(t.session);
     EXPECT_EQ(editor().labelColor, kDefaultLabelColor);
 }

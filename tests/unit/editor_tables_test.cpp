@@ -9,7 +9,7 @@
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 
 namespace zandrel {
 namespace {
@@ -147,7 +147,7 @@ TEST(QuickButtons, HoverSetsTheTooltipOfTheCaptionAndShowsIt) {
     EditorState& editor = t.session.editor;
     editor.quickButtons[1].caption = "9X Mode";
     editor.quickButtons[2].caption = "Mode";
-    t.settings.values[keys::Mode] = "Dos";
+    t.settings.values[setting::Mode.key] = "Dos";
     ModeLoad(t.session);  // to 9X: "9X Mode" becomes "Dos Mode"
     HoverQuickButton(editor, 1);
     EXPECT_EQ(editor.quickButtons[1].tooltip, "Switch to SNESKey(SNESKey for DOS mode)");

@@ -138,7 +138,7 @@ TEST_F(QuickSetTest, TabWithAndWithoutTabMode) {
 }
 
 TEST_F(QuickSetTest, TabModeCollectsKeysUntilTab) {
-    session.settings.Write("TabMode", "True");
+    test.settings.values["TabMode"] = "True";
     Open();
     EXPECT_TRUE(model.tabMode());
     EXPECT_EQ(model.focus(), kFocusElsewhere);  // loading the box moves no focus

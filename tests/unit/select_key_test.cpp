@@ -45,7 +45,7 @@ TEST(SelectKeyFont, SizeOfText) {
 
 TEST(SelectKeyFont, OpeningSize) {
     test::MemorySettingsStore settings;
-    EXPECT_EQ(OpeningFontSize(settings), 18);
+    EXPECT_EQ(OpeningFontSize(Settings(settings)), 18);
     EXPECT_EQ(settings.values["FontSize"], "18");  // an empty setting is stored first
 
     for (const auto& [stored, size] : {std::pair{"24", 24.0},
@@ -55,7 +55,7 @@ TEST(SelectKeyFont, OpeningSize) {
                                        {"huge", 18.0},
                                        {"1000", 72.0}}) {
         settings.values["FontSize"] = stored;
-        EXPECT_EQ(OpeningFontSize(settings), size) << stored;
+        EXPECT_EQ(OpeningFontSize(Settings(settings)), size) << stored;
         EXPECT_EQ(settings.values["FontSize"], stored);  // the dialog stores what it shows
     }
 }

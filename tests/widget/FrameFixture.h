@@ -10,7 +10,7 @@
 #include "doubles/TestSession.h"
 #include "editor/EditorWindow.h"
 #include "editor/FrameWindow.h"
-#include "platform/SettingsKeys.h"
+#include "platform/Settings.h"
 #include "startup/Startup.h"
 
 namespace zandrel::test {
@@ -19,7 +19,7 @@ namespace zandrel::test {
 // starts (settings in memory, a temporary program folder).
 class FrameFixture : public ::testing::Test {
   protected:
-    FrameFixture() { t.settings.values[keys::FirstRun] = "False"; }
+    FrameFixture() { t.settings.values[setting::FirstRun.key] = "False"; }
 
     void Start() {
         RunStartup(t.session);

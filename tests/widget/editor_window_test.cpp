@@ -135,13 +135,13 @@ TEST_F(EditorWindowTest, MenuBarHoldsTheEditorsMenusInOrder) {
 }
 
 TEST_F(EditorWindowTest, ModeButtonFlipsTheLayoutBothWays) {
-    t.settings.values[keys::QB[3]] = "Run Program";
+    t.settings.values[setting::QB[3].key] = "Run Program";
     Start();
     EXPECT_TRUE(Find("cmdRun")->isVisible());
     EXPECT_FALSE(Find("cmdSKI")->isVisible());
 
     Click(Find("cmdQB1"));  // "9X Mode"
-    EXPECT_EQ(t.settings.values[keys::Mode], "9X");
+    EXPECT_EQ(t.settings.values[setting::Mode.key], "9X");
     EXPECT_FALSE(Find("cmdRun")->isVisible());
     EXPECT_TRUE(Find("cmdSKI")->isVisible());
     EXPECT_FALSE(Find("chkBat")->isVisible());
@@ -162,7 +162,7 @@ TEST_F(EditorWindowTest, ModeButtonFlipsTheLayoutBothWays) {
     EXPECT_TRUE(Find("txtProgName")->isEnabled());
 
     Click(Find("cmdQB1"));  // "Dos Mode"
-    EXPECT_EQ(t.settings.values[keys::Mode], "Dos");
+    EXPECT_EQ(t.settings.values[setting::Mode.key], "Dos");
     EXPECT_TRUE(Find("cmdRun")->isVisible());
     EXPECT_TRUE(Find("txtXtra")->isVisible());
     EXPECT_EQ(Caption(Find("cmdQB1")), "9X Mode");
@@ -170,17 +170,17 @@ TEST_F(EditorWindowTest, ModeButtonFlipsTheLayoutBothWays) {
 }
 
 TEST_F(EditorWindowTest, CaptionOutsideTheTableDoesNothing) {
-    t.settings.values[keys::QB[2]] = "Mode";
+    t.settings.values[setting::QB[2].key] = "Mode";
     Start();
     Click(Find("cmdQB2"));
-    EXPECT_EQ(t.settings.values[keys::Mode], "Dos");
+    EXPECT_EQ(t.settings.values[setting::Mode.key], "Dos");
     HoverCentre(Find("cmdQB2"));
     EXPECT_EQ(Find("cmdQB2")->toolTip(),
               "Click here to setup the shift buttons for this controller.");
     EXPECT_EQ(SingleText(), "Click here to setup the shift buttons for this controller.");
     // The menu reaches the same mode switch.
     frame.findChild<QAction*>("mnuMode")->trigger();
-    EXPECT_EQ(t.settings.values[keys::Mode], "9X");
+    EXPECT_EQ(t.settings.values[setting::Mode.key], "9X");
 }
 
 TEST_F(EditorWindowTest, SideWinderThenSnesReturnsToPadTwo) {
@@ -217,15 +217,15 @@ TEST_F(EditorWindowTest, PadEnableByBoxAndByLabel) {
     t.session.profile.changed = false;
     Click(Find("chkPad1"));
     EXPECT_FALSE(Find<QCheckBox>("chkPad1")->isChecked());
-    EXPECT_EQ(t.settings.values[keys::SNES1Enabled], "False");
+    EXPECT_EQ(t.settings.values[setting::SNES1Enabled.key], "False");
     EXPECT_TRUE(t.session.profile.changed);
     Click(Find("lblPad1"));
     EXPECT_TRUE(Find<QCheckBox>("chkPad1")->isChecked());
-    EXPECT_EQ(t.settings.values[keys::SNES1Enabled], "True");
+    EXPECT_EQ(t.settings.values[setting::SNES1Enabled.key], "True");
     Click(Find("cmdSW"));
     Click(Find("lblSidWndr"));
     EXPECT_TRUE(Find<QCheckBox>("chkSWEnabled")->isChecked());
-    EXPECT_EQ(t.settings.values[keys::SWEnabled], "True");
+    EXPECT_EQ(t.settings.values[setting::SWEnabled.key], "True");
 }
 
 TEST_F(EditorWindowTest, RunFieldsEditTheProfile) {
@@ -280,10 +280,10 @@ TEST_F(EditorWindowTest, LabelsTakeThePadsColourAndTheSkinIsDrawn) {
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(QString::fromStdString(t.folder.File("Skins/Red.png")), "PNG"));
     t.folder.Write("Skins/Broken.gif", "not a picture");
-    t.settings.values[keys::Pad1Color] = "Red.png";
-    t.settings.values[keys::Pad2Color] = "Broken.gif";
-    t.settings.values[keys::Pad2FontColor] = "255";          // red, as 0x00BBGGRR
-    t.settings.values[keys::Pad1FontColor] = "&H00FF0000&";  // blue
+    t.settings.values[setting::Pad1Color.key] = "Red.png";
+    t.settings.values[setting::Pad2Color.key] = "Broken.gif";
+    t.settings.values[setting::Pad2FontColor.key] = "255";          // red, as 0x00BBGGRR
+    t.settings.values[setting::Pad1FontColor.key] = "&H00FF0000&";  // blue
     Start();
     const auto labelColor = [this] {
         return Find("lblProggy")->palette().color(QPalette::Active, QPalette::WindowText);

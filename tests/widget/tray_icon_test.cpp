@@ -124,7 +124,7 @@ TEST_F(TrayIconTest, NothingReactsWhileAModalDialogIsOpen) {
 
 TEST_F(TrayIconTest, WithoutANotificationAreaTheFrameIsMinimisedNotHidden) {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-    t.settings.values[keys::Min2Tray] = "True";
+    t.settings.values[setting::Min2Tray.key] = "True";
     Start();
     EXPECT_FALSE(Tray().Available());
 
