@@ -69,21 +69,21 @@ bool IsQuickButtonName(const std::string& text) {
 }
 
 void StoreOptions(Session& session, const OptionsModel& model) {
-    Settings settings = session.config();
-    for (int i = 0; i < 4; ++i) settings.Write(setting::QB[i], model.quickPreview[i]);
+    Settings config = session.config();
+    for (int i = 0; i < 4; ++i) config.Write(setting::QB[i], model.quickPreview[i]);
     LoadQuickButtonCaptions(session);
-    settings.Write(setting::DosLocation, model.dosLocation);
-    settings.Write(setting::WindowsLocation, model.windowsLocation);
+    config.Write(setting::DosLocation, model.dosLocation);
+    config.Write(setting::WindowsLocation, model.windowsLocation);
     // Only a folder the user chose is stored; the default stays a default.
     if (model.dosDriveC != DosDriveCFolder(session))
-        settings.Write(setting::DosDriveC, model.dosDriveC);
+        config.Write(setting::DosDriveC, model.dosDriveC);
     for (Pad pad : kPads)
-        if (PadNumber(pad) == model.padType) settings.Write(setting::PadType, RowOf(pad).padType);
+        if (PadNumber(pad) == model.padType) config.Write(setting::PadType, RowOf(pad).padType);
     for (const OptionBoxInfo& info : kOptionBoxes)
-        settings.WriteYes(*info.setting, model.Ticked(info.box));
-    for (Pad pad : kPads) settings.Write(*RowOf(pad).skin, model.skins[PadIndex(pad)]);
+        config.WriteYes(*info.setting, model.Ticked(info.box));
+    for (Pad pad : kPads) config.Write(*RowOf(pad).skin, model.skins[PadIndex(pad)]);
     for (Pad pad : kPads)
-        settings.Write(*RowOf(pad).fontColor, std::to_string(model.fontColors[PadIndex(pad)]));
+        config.WriteNumber(*RowOf(pad).fontColor, model.fontColors[PadIndex(pad)]);
     LoadPadSkins(session);
     LoadPadFontColors(session);
 }
@@ -91,19 +91,19 @@ void StoreOptions(Session& session, const OptionsModel& model) {
 }  // namespace
 
 OptionsModel OpenOptions(Session& session) {
-    Settings settings = session.config();
+    Settings config = session.config();
     OptionsModel model;
     for (int i = 0; i < 4; ++i) {
-        const std::string caption = settings.Text(setting::QB[i]);
+        const std::string caption = config.Text(setting::QB[i]);
         model.quickPreview[i] = caption;
         const std::string listText = QuickButtonListText(caption);
         // A list that cannot be edited shows only its own names.
         model.quickChoice[i] = IsQuickButtonName(listText) ? listText : "";
     }
-    model.dosLocation = settings.Text(setting::DosLocation);
-    model.windowsLocation = settings.Text(setting::WindowsLocation);
+    model.dosLocation = config.Text(setting::DosLocation);
+    model.windowsLocation = config.Text(setting::WindowsLocation);
     model.dosDriveC = DosDriveCFolder(session);
-    const std::string padType = settings.Text(setting::PadType);
+    const std::string padType = config.Text(setting::PadType);
     model.padType = 0;
     for (Pad pad : kPads)
         if (padType == RowOf(pad).padType) model.padType = PadNumber(pad);
@@ -111,13 +111,13 @@ OptionsModel OpenOptions(Session& session) {
         // A box that an earlier one has excluded stays unticked, so at most one
         // of chkMinimize and chkClickOpen opens ticked.
         if (!model.Enabled(info.box)) continue;
-        if (TickedAtOpen(info, settings.Text(*info.setting))) SetOptionBox(model, info.box, true);
+        if (TickedAtOpen(info, config.Text(*info.setting))) SetOptionBox(model, info.box, true);
     }
     for (Pad pad : kPads) {
         const PadRow& row = RowOf(pad);
         model.fontColors[PadIndex(pad)] =
-            ParseColorNumber(settings.Text(*row.fontColor)).value_or(kDefaultLabelColor);
-        model.skins[PadIndex(pad)] = settings.Text(*row.skin);
+            ParseColorNumber(config.Text(*row.fontColor)).value_or(kDefaultLabelColor);
+        model.skins[PadIndex(pad)] = config.Text(*row.skin);
     }
     model.startTab = std::clamp(session.shared.OptionsStartTab, 1, kOptionsTabCount);
     return model;

@@ -28,18 +28,18 @@ std::optional<double> FontSizeOfText(std::string_view text) {
     return std::min(size, kLargestFontSize);
 }
 
-double OpeningFontSize(Settings settings) {
-    std::string stored = settings.Text(setting::FontSize);
+double OpeningFontSize(Settings config) {
+    std::string stored = config.Text(setting::FontSize);
     if (stored.empty()) {
         stored = kDefaultFontSize;
-        settings.Write(setting::FontSize, stored);
+        config.Write(setting::FontSize, stored);
     }
     return FontSizeOfText(stored).value_or(*FontSizeOfText(kDefaultFontSize));
 }
 
-std::optional<double> FontSizeEdited(Settings settings, std::string_view text) {
+std::optional<double> FontSizeEdited(Settings config, std::string_view text) {
     const auto size = FontSizeOfText(text);
-    if (size) settings.Write(setting::FontSize, std::string(text));
+    if (size) config.Write(setting::FontSize, std::string(text));
     return size;
 }
 

@@ -33,11 +33,11 @@ std::optional<double> FontSizeOfText(std::string_view text);
 
 // The size the box opens with. An empty "FontSize" is stored as "18" first; a
 // stored text that asks for no size ("0", "-3", "big") counts as "18" too.
-double OpeningFontSize(Settings settings);
+double OpeningFontSize(Settings config);
 
 // The font-size field edited: a text that asks for a size is stored as
 // "FontSize" as typed, and the size returned; any other text changes nothing.
-std::optional<double> FontSizeEdited(Settings settings, std::string_view text);
+std::optional<double> FontSizeEdited(Settings config, std::string_view text);
 
 // The Key Chart button: KeyCodes.txt of the program folder in the text
 // editor, or a message saying it could not be opened.

@@ -163,6 +163,10 @@ class Settings {
     void Write(const Setting& setting, const std::string& text) { store_.Write(setting.key, text); }
     // Stores "True" or "False".
     void WriteYes(const Setting& setting, bool yes) { Write(setting, yes ? "True" : "False"); }
+    // Stores the number in decimal.
+    void WriteNumber(const Setting& setting, long long number) {
+        Write(setting, std::to_string(number));
+    }
 
     Mode StoredMode() const;
     void StoreMode(Mode mode) { Write(setting::Mode, ModeText(mode)); }

@@ -93,9 +93,9 @@ void SelectWithoutReading(Session& session, const Refresh& refresh) {
 }  // namespace
 
 void RunStartup(Session& session) {
-    Settings settings = session.config();
+    Settings config = session.config();
     session.shared.OptionsStartTab = 1;
-    settings.StoreStartupDefaults([&session](std::string_view name) {
+    config.StoreStartupDefaults([&session](std::string_view name) {
         return session.programFolder + kPathSeparator + std::string(name);
     });
     session.shared.SkipProfileLoad = false;
@@ -104,12 +104,12 @@ void RunStartup(Session& session) {
 
     LayOutStoredMode(session);
 
-    const bool loadLast = settings.Yes(setting::LoadLast);
+    const bool loadLast = config.Yes(setting::LoadLast);
     session.editor.profileFolder = session.programFolder;
     session.profile.changed = false;
-    const std::string lastLoad = settings.Text(setting::LastLoad);
+    const std::string lastLoad = config.Text(setting::LastLoad);
     session.shared.CurrentProfilePath =
-        loadLast ? lastLoad : session.ProgramFile(DefaultProfileName(settings.StoredMode()));
+        loadLast ? lastLoad : session.ProgramFile(DefaultProfileName(config.StoredMode()));
 
     // Without command-line words nothing runs before the list is refreshed for
     // the last time, so nothing writes into the program folder meanwhile: the
@@ -124,7 +124,7 @@ void RunStartup(Session& session) {
             RefreshDir(session);
     };
 
-    const bool firstRun = settings.Yes(setting::FirstRun);
+    const bool firstRun = config.Yes(setting::FirstRun);
     const bool readLastAgain = !firstRun && loadLast;
     // A plain start that reads the last profile again below reads it only
     // once: reading the same file twice in a row gives what one read gives.
@@ -145,7 +145,7 @@ void RunStartup(Session& session) {
 
     const bool allFound = ObeyCommandLine(session);
     if (session.shared.flags.AutoRun && allFound) {
-        if (settings.StoredMode() != Mode::NineX)
+        if (config.StoredMode() != Mode::NineX)
             RunDos(session);
         else
             OpenIn9X(session);
@@ -155,7 +155,7 @@ void RunStartup(Session& session) {
     bool lastRead = false;
     if (readLastAgain) {
         auto& current = session.shared.CurrentProfilePath;
-        current = settings.Text(setting::LastLoad);
+        current = config.Text(setting::LastLoad);
         lastRead = LoadSettings(session, current);
         if (readOnce) {
             const std::string read = current;
@@ -169,7 +169,7 @@ void RunStartup(Session& session) {
     // A last profile that is gone (or never was saved) gives a new one.
     if (!lastRead) NewProfile(session);
     if (firstRun) ProgramLocationsCommand(session);
-    settings.WriteYes(setting::FirstRun, false);
+    config.WriteYes(setting::FirstRun, false);
 
     session.editor.editorVisible = true;
     session.ui().ShowEditor();
