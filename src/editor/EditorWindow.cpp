@@ -523,7 +523,7 @@ void EditorWindow::RenderProfileList() {
 }
 
 void EditorWindow::RenderLabelColors() {
-    const QColor color = FromColorNumber(session_.editor.labelColor.value_or(kDefaultLabelColor));
+    const QColor color = FromColorNumber(session_.editor.labelColor.value_or(DefaultLabelColor()));
     for (QLabel* label : {lblQuickProfile_, lblProggy_, lblBrouse_, lblXtra_,
                           static_cast<QLabel*>(lblBat_), static_cast<QLabel*>(lblAutoProg_)}) {
         if (label->palette().color(QPalette::Active, QPalette::WindowText) != color)

@@ -91,7 +91,7 @@ void LoadPadSkins(Session& session) {
     std::string path = ShortPathOf(skins + session.config().Text(*RowOf(pad).skin));
     // A missing skin falls back to the pad's own default picture, and so does
     // one that the window cannot decode; without either the window stays black.
-    std::string fallback = skins + RowOf(pad).defaultSkin;
+    std::string fallback = skins + RowOf(pad).skin->defaultText;
     if (!FileExists(fallback)) fallback.clear();
     if (!FileExists(path)) path = fallback;
     editor.skinPath = path;
@@ -101,7 +101,11 @@ void LoadPadSkins(Session& session) {
 void LoadPadFontColors(Session& session) {
     session.editor.labelColor =
         ParseColorNumber(session.config().Text(*RowOf(session.editor.pads.ShownPad()).fontColor))
-            .value_or(kDefaultLabelColor);
+            .value_or(DefaultLabelColor());
+}
+
+std::uint32_t DefaultLabelColor() {
+    return ParseColorNumber(setting::kDefaultFontColor).value_or(0);
 }
 
 std::optional<std::uint32_t> ParseColorNumber(const std::string& stored) {

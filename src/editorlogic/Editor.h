@@ -47,7 +47,9 @@ void LoadPadFontColors(Session& session);
 // A colour number stored as decimal text or as "&H...&" hexadecimal,
 // 0x00BBGGRR. Nothing for any other text or a number beyond 0xFFFFFF.
 std::optional<std::uint32_t> ParseColorNumber(const std::string& text);
-inline constexpr std::uint32_t kDefaultLabelColor = 0x00C0C0;  // RGB(192,192,0)
+// The label colour when the stored one is no colour: the font-colour rows'
+// default, as a number.
+std::uint32_t DefaultLabelColor();
 
 // Sets the quick buttons' captions from QB0..QB3 (start-up, Options' OK).
 void LoadQuickButtonCaptions(Session& session);

@@ -116,7 +116,7 @@ OptionsModel OpenOptions(Session& session) {
     for (Pad pad : kPads) {
         const PadRow& row = RowOf(pad);
         model.fontColors[PadIndex(pad)] =
-            ParseColorNumber(config.Text(*row.fontColor)).value_or(kDefaultLabelColor);
+            ParseColorNumber(config.Text(*row.fontColor)).value_or(DefaultLabelColor());
         model.skins[PadIndex(pad)] = config.Text(*row.skin);
     }
     model.startTab = std::clamp(session.shared.OptionsStartTab, 1, kOptionsTabCount);

@@ -22,15 +22,15 @@ constexpr std::array<std::string_view, 14> kSideCheckOrder = {
 
 const std::array<PadRow, 3> kRows = {{
     {Pad::Snes1, "", kSnesButtons, kSnesShiftKeys, kSnesCheckOrder, "[SNES]", "1", "SNESPad1",
-     &setting::SNES1Enabled, &setting::Pad1Color, &setting::Pad1FontColor, "SnesGrey.gif", "SNES 1",
-     "SNES Pad 1", "chkPad1", "lblPad1", "Pad 1 Enabled", "Pad 1 Shift Keys", "frmShifts"},
+     &setting::SNES1Enabled, &setting::Pad1Color, &setting::Pad1FontColor, "SNES 1", "SNES Pad 1",
+     "chkPad1", "lblPad1", "Pad 1 Enabled", "Pad 1 Shift Keys", "frmShifts"},
     {Pad::Snes2, "2", kSnesButtons, kSnesShiftKeys, kSnesCheckOrder, "[SNES2]", "2", "SNESPad2",
-     &setting::SNES2Enabled, &setting::Pad2Color, &setting::Pad2FontColor, "SnesGrey.gif", "SNES 2",
-     "SNES Pad 2", "chkPad2", "lblPad2", "Pad 2 Enabled", "Pad 2 Shift Keys", "frmShifts2"},
+     &setting::SNES2Enabled, &setting::Pad2Color, &setting::Pad2FontColor, "SNES 2", "SNES Pad 2",
+     "chkPad2", "lblPad2", "Pad 2 Enabled", "Pad 2 Shift Keys", "frmShifts2"},
     {Pad::Side, "3", kSideButtons, kSideShiftKeys, kSideCheckOrder, "[SIDEWINDER]", "3",
-     "SideWinder", &setting::SWEnabled, &setting::SideColor, &setting::SideFontColor,
-     "SideGrey.gif", "SideWinder", "SideWinder", "chkSWEnabled", "lblSidWndr", "SideWinder Enabled",
-     "SideWinder Shift Keys", "frmShifts3"},
+     "SideWinder", &setting::SWEnabled, &setting::SideColor, &setting::SideFontColor, "SideWinder",
+     "SideWinder", "chkSWEnabled", "lblSidWndr", "SideWinder Enabled", "SideWinder Shift Keys",
+     "frmShifts3"},
 }};
 
 }  // namespace

@@ -20,11 +20,11 @@ struct PadRow {
     const char* padType;      // the setting "PadType" that shows it first: "1", "2", "3"
     const char* circuitsKey;  // its key in section [Pads] of the companion's Circuits.ini
 
-    // Its settings: the enable box, the skin and the label colour.
+    // Its settings: the enable box, the skin (whose default is the picture
+    // shown when the chosen one cannot be) and the label colour.
     const Setting* enabled;
     const Setting* skin;
     const Setting* fontColor;
-    const char* defaultSkin;  // in the Skins folder: the picture when the skin cannot be shown
 
     const char* statusName;  // panel 4 of the status bar: "SNES 1"
     const char* longName;    // "SNES Pad 1": Options' start pads, screen readers (PadLongName)

@@ -191,7 +191,8 @@ TEST_F(PadSkins, MissingSkinFallsBackToThePadDefaultThenToNone) {
 TEST_F(PadSkins, AColourThatIsNoNumberGivesTheDefault) {
     t.settings.values[setting::Pad1FontColor.key] = "yellowish";
     LoadPadFontColors(t.session);
-    EXPECT_EQ(editor().labelColor, kDefaultLabelColor);
+    EXPECT_EQ(editor().labelColor, DefaultLabelColor());
+    EXPECT_EQ(DefaultLabelColor(), 0x00C0C0u);  // RGB(192,192,0)
 }
 
 TEST(ParseColorNumber, ReadsDecimalAndVbHexadecimal) {
