@@ -5,21 +5,14 @@
 namespace zandrel {
 namespace {
 
+// Both SNES pads share one picture, and so one look.
+const PadLook kSnesLook = {
+    {185, 153, 13, 13}, {201, 153, 93, 37}, "Arial", "Liberation Sans", 9.75, false,
+    QColor(93, 89, 99)};
+
 const std::array<PadLook, 3> kLooks = {{
-    {{185, 153, 13, 13},
-     {201, 153, 93, 37},
-     "Arial",
-     "Liberation Sans",
-     9.75,
-     false,
-     QColor(93, 89, 99)},
-    {{185, 153, 13, 13},
-     {201, 153, 93, 37},
-     "Arial",
-     "Liberation Sans",
-     9.75,
-     false,
-     QColor(93, 89, 99)},
+    kSnesLook,
+    kSnesLook,
     {{209, 97, 13, 16},
      {225, 94, 96, 39},
      "Century Gothic",

@@ -89,6 +89,18 @@ def wait_for(condition, timeout=TIMEOUT, interval=0.05):
         time.sleep(interval)
 
 
+def end_process(process, grace=10):
+    """Asks a child process to end (SIGTERM) and kills it when it has not ended within grace
+    seconds; returns its exit status."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            return process.wait(grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    return process.wait()
+
+
 def standin_records(path, event=None):
     """The records a stand-in program wrote to its log (one JSON object a line), all of them or
     those of one event; none while the log does not exist yet."""
@@ -229,12 +241,7 @@ class Desktop:
 
     def stop(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            end_process(process, grace=5)
         if getattr(self, "dbus_pid", None):
             try:
                 os.kill(self.dbus_pid, signal.SIGTERM)
@@ -453,12 +460,7 @@ class Zandrel:
                 sys.stderr.write(f"zandrel ended with {self.process.returncode}:\n"
                                  + log.read()[-4000:])
         if self.running():
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+            end_process(self.process)
 
     def cleanup(self):
         self.stop()

@@ -12,7 +12,8 @@ import threading
 import unittest
 
 import x11
-from harness import AFTER_FIRST_START, HERE, STANDINS, TIMEOUT, Desktop, Zandrel, wait_until
+from harness import (AFTER_FIRST_START, HERE, STANDINS, TIMEOUT, Desktop, Zandrel, end_process,
+                     wait_until)
 
 SNESKEY = os.environ.get("ZANDREL_SNESKEY") or os.path.join(HERE, "../../build/bin/sneskey")
 KEYLOG = os.path.join(STANDINS, "dos", "KEYLOG.COM")
@@ -154,13 +155,7 @@ class SnesKey:
                                  f"it said: {self.said()}") from None
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         if self.feed is not None:
             os.close(self.feed)
             self.feed = None
