@@ -136,7 +136,8 @@ class PackageTest(unittest.TestCase):
         self.assertFalse(os.path.exists("/usr/lib/zandrel/Default.ini"))
 
     def test_removal_leaves_nothing_behind(self):
-        # Runs last (alphabetical order): remove, then check; the class cleanup removes again harmlessly.
+        # The other tests need the package whichever order they run in: put it back afterwards.
+        self.addCleanup(run, ["dpkg", "-i", self.package])
         removed = run(["dpkg", "-r", "zandrel"])
         self.assertEqual(removed.returncode, 0, removed.stdout + removed.stderr)
         self.assertIsNone(shutil.which("zandrel", path="/usr/bin"))
