@@ -17,6 +17,7 @@
 #include "editor/FrameWindow.h"
 #include "editor/PadLooks.h"
 #include "editor/ProfileListModel.h"
+#include "editor/SkinPicture.h"
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
@@ -538,16 +539,16 @@ void EditorWindow::RenderSkin() {
     shownSkin_ = skin;
     // A picture that cannot be decoded falls back to the pad's default skin,
     // then to the black background.
-    skin_ = skin.isEmpty() ? QPixmap() : QPixmap(skin);
+    skin_ = skin.isEmpty() ? QImage() : ReadSkinPicture(skin);
     if (skin_.isNull() && !editor.skinFallbackPath.empty())
-        skin_ = QPixmap(Q(editor.skinFallbackPath));
+        skin_ = ReadSkinPicture(Q(editor.skinFallbackPath));
     update();
 }
 
 void EditorWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!skin_.isNull()) painter.drawPixmap(0, 0, skin_);
+    if (!skin_.isNull()) painter.drawImage(0, 0, skin_);
 }
 
 }  // namespace zandrel

@@ -1,6 +1,6 @@
 #pragma once
 #include <QHash>
-#include <QPixmap>
+#include <QImage>
 #include <QSet>
 #include <QWidget>
 #include <array>
@@ -92,7 +92,7 @@ class EditorWindow : public QWidget {
     QLineEdit* txtXtra_ = nullptr;
 
     QString shownSkin_;
-    QPixmap skin_;
+    QImage skin_;
 };
 
 }  // namespace zandrel

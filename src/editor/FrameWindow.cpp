@@ -35,9 +35,12 @@
 namespace zandrel {
 namespace {
 
+// The sizes of the task bar, title bar and notification area. The large
+// picture is installed in the icon theme for launchers; a running Zandrel
+// would keep it decoded in memory for nothing.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 32, 48}) {
         const QString file = QStringLiteral(":/icons/zandrel-%1.png").arg(size);
         if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
     }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFile>
 #include <QMenu>
 #include <QTimer>
 
@@ -14,15 +13,6 @@
 
 namespace zandrel {
 namespace {
-
-QIcon TrayPicture() {
-    QIcon icon;
-    for (int size : {16, 22, 32, 48}) {
-        const QString file = QStringLiteral(":/icons/zandrel-%1.png").arg(size);
-        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
-    }
-    return icon;
-}
 
 // The desktop's mouse message for what Qt reports of the icon.
 int MouseMessageOf(QSystemTrayIcon::ActivationReason reason) {
@@ -44,7 +34,7 @@ int MouseMessageOf(QSystemTrayIcon::ActivationReason reason) {
 
 TrayIcon::TrayIcon(Session& session, FrameWindow& frame)
     : QObject(&frame), session_(session), frame_(frame) {
-    icon_ = new QSystemTrayIcon(TrayPicture(), this);
+    icon_ = new QSystemTrayIcon(frame.windowIcon(), this);
     icon_->setObjectName(QStringLiteral("pctIcon"));
     icon_->setToolTip(QString::fromLatin1(kTrayTipText));
     // No context menu is handed to the icon: the callback decides when the

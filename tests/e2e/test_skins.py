@@ -122,11 +122,13 @@ class PictureSizeTest(unittest.TestCase):
             "document-new", "document-open", "document-save-as", "document-save",
             "media-playback-start", "dialog-ok", "view-refresh", "folder",
             "preferences-system", "help-about", "application-exit")},
-        **{f"icons/zandrel-{s}.png": (s, s) for s in (16, 22, 32, 48, 256)},
+        **{f"icons/zandrel-{s}.png": (s, s) for s in (16, 22, 32, 48)},
     }
+    # Installed in the icon theme only, for launchers.
+    INSTALLED_ONLY = {"icons/zandrel-256.png": (256, 256)}
 
     def test_sizes(self):
-        for path, size in self.SIZES.items():
+        for path, size in {**self.SIZES, **self.INSTALLED_ONLY}.items():
             with self.subTest(picture=path):
                 picture = read_picture(os.path.join(ASSETS, path))
                 self.assertEqual((picture.width, picture.height), size)

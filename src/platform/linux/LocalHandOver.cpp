@@ -1,10 +1,16 @@
 #include "platform/linux/LocalHandOver.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
 
 #include "startup/HandOver.h"
 
@@ -12,19 +18,46 @@ namespace zandrel {
 namespace {
 
 // A running Zandrel answers at once; a loaded machine may keep it a while.
-constexpr int kConnectMs = 2000;
-constexpr int kWriteMs = 2000;
+constexpr int kSendSeconds = 2;
 
 QByteArray Request() {
     return QByteArray(kComeBackRequest.data(), static_cast<int>(kComeBackRequest.size()));
 }
 
-bool SomeoneAnswersAt(const QString& address) {
-    QLocalSocket probe;
-    probe.connectToServer(address);
-    const bool answered = probe.waitForConnected(kConnectMs);
-    probe.abort();
-    return answered;
+// False when the path does not fit a Unix socket address.
+bool SocketAddress(const QByteArray& path, sockaddr_un& address, socklen_t& length) {
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+    return true;
+}
+
+bool SameUser(int socket) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 &&
+           peer.uid == ::getuid();
+}
+
+// A connection to the Zandrel of this user listening at `path`, or -1. A
+// socket another user put there is not one to hand over to.
+int ConnectToRunning(const QByteArray& path) {
+    sockaddr_un address;
+    socklen_t length = 0;
+    if (!SocketAddress(path, address, length)) return -1;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
+    // A Zandrel too busy to accept must not keep this start waiting for ever.
+    const timeval timeout{kSendSeconds, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        !SameUser(socket)) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
 }
 
 }  // namespace
@@ -36,46 +69,91 @@ QString HandOverAddressHere() {
 }
 
 bool AskRunningToComeBack(const QString& address) {
-    QLocalSocket socket;
-    socket.connectToServer(address);
-    if (!socket.waitForConnected(kConnectMs)) return false;
+    const int socket = ConnectToRunning(QFile::encodeName(address));
+    if (socket < 0) return false;
     const QByteArray request = Request();
-    if (socket.write(request) != request.size()) return false;
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(kWriteMs)) return false;
-    socket.disconnectFromServer();
-    return true;
+    const ssize_t sent = ::send(socket, request.constData(), request.size(), MSG_NOSIGNAL);
+    ::close(socket);
+    return sent == request.size();
 }
 
 HandOverListener::HandOverListener(QObject* parent) : QObject(parent) {}
 
+HandOverListener::~HandOverListener() {
+    for (const auto& [client, received] : pending_) ::close(client);
+    if (socket_ < 0) return;
+    ::close(socket_);
+    ::unlink(path_.constData());
+}
+
 bool HandOverListener::Listen(const QString& address, std::function<void()> comeBack) {
     comeBack_ = std::move(comeBack);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &HandOverListener::Accept);
-    // Listening replaces a socket file that is in the way, so a running
-    // Zandrel's is left alone, and only one left by a crash is replaced.
-    if (SomeoneAnswersAt(address)) return false;
-    QLocalServer::removeServer(address);
-    return server_->listen(address);
+    const QByteArray path = QFile::encodeName(address);
+    sockaddr_un socketAddress;
+    socklen_t length = 0;
+    if (socket_ >= 0 || !SocketAddress(path, socketAddress, length)) return false;
+    const int running = ConnectToRunning(path);
+    if (running >= 0) {
+        ::close(running);
+        return false;
+    }
+    // What a Zandrel of this user left behind is replaced; anything else in
+    // the way stays, and this Zandrel does without the hand-over.
+    struct stat found {};
+    if (::lstat(path.constData(), &found) == 0 && S_ISSOCK(found.st_mode) &&
+        found.st_uid == ::getuid())
+        ::unlink(path.constData());
+
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) return false;
+    // Only the user may connect; the mode is set before anyone can.
+    const bool listening =
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&socketAddress), length) == 0 &&
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket, 8) == 0;
+    if (!listening) {
+        ::close(socket);
+        return false;
+    }
+    socket_ = socket;
+    path_ = path;
+    auto* notifier = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &HandOverListener::Accept);
+    return true;
 }
 
 void HandOverListener::Accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            const QByteArray request = Request();
-            // A request is read whole or not at all; anything else is dropped.
-            if (socket->bytesAvailable() < request.size()) {
-                if (socket->bytesAvailable() > kMaxHandOverBytes) socket->abort();
-                return;
-            }
-            const bool asked = socket->read(request.size()) == request;
-            socket->disconnectFromServer();
-            if (asked && comeBack_) comeBack_();
-        });
+    for (;;) {
+        const int client = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (!SameUser(client)) {
+            ::close(client);
+            continue;
+        }
+        auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this,
+                [this, client, notifier] { Read(client, notifier); });
     }
+}
+
+void HandOverListener::Read(int client, QSocketNotifier* notifier) {
+    QByteArray& received = pending_[client];
+    const QByteArray request = Request();
+    char chunk[kMaxHandOverBytes];
+    const ssize_t count = ::recv(client, chunk, sizeof chunk, 0);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (count > 0) received.append(chunk, static_cast<int>(count));
+    // A request is read whole or not at all: a sender that stops short of
+    // one, or sends something else, brings nothing back.
+    if (count > 0 && received.size() < request.size()) return;
+    const bool asked = received.startsWith(request);
+    pending_.erase(client);
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(client);
+    if (asked && comeBack_) comeBack_();
 }
 
 }  // namespace zandrel
