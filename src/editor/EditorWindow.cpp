@@ -42,9 +42,11 @@ QFont SansSerif(double points, bool bold = false) {
     font.setFamilies(exact + QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                          QStringLiteral("Nimbus Sans"),
                                          QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
+    // Every size and weight comes from the same family, so the system is
+    // asked once; a font matched only to be asked would be loaded for nothing.
+    static const bool hasExact = exact.contains(QFontInfo(font).family());
+    font.setPointSizeF(hasExact ? points : points * 0.9);
     font.setBold(bold);
-    if (!exact.contains(QFontInfo(font).family())) font.setPointSizeF(points * 0.9);
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/SkinPicture.h"
 
+#include <QList>
 #include <array>
 
 namespace zandrel {
@@ -7,27 +8,43 @@ namespace {
 
 constexpr int kMostIndexedColours = 256;
 
-// Whether the opaque picture has at most 256 colours: counted exactly, as a
-// picture with more would be dithered by the conversion.
-bool FitsAColourTable(const QImage& opaque) {
+// How a pixel shows over black.
+QRgb OverBlack(QRgb pixel) {
+    if (qAlpha(pixel) == 255) return pixel;
+    return 0xff000000u | (qPremultiply(pixel) & 0x00ffffffu);
+}
+
+// The picture with one byte a pixel and the colours it shows over black, in
+// one pass; a null image when it has more colours than a table holds (the
+// conversion would dither it).
+QImage Indexed(const QImage& picture) {
     // An open-addressed set twice the table's size: a miss ends at an empty slot.
     constexpr size_t kSlots = 2 * kMostIndexedColours;
-    std::array<QRgb, kSlots> seen{};
-    std::array<bool, kSlots> used{};
-    int colours = 0;
-    for (int y = 0; y < opaque.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-        for (int x = 0; x < opaque.width(); ++x) {
-            const QRgb colour = row[x];
+    std::array<QRgb, kSlots> colourAt{};
+    std::array<int, kSlots> indexAt;
+    indexAt.fill(-1);
+    QList<QRgb> table;
+    table.reserve(kMostIndexedColours);
+    QImage indexed(picture.size(), QImage::Format_Indexed8);
+    if (indexed.isNull()) return indexed;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb colour = OverBlack(row[x]);
             size_t slot = (colour * 2654435761u) % kSlots;
-            while (used[slot] && seen[slot] != colour) slot = (slot + 1) % kSlots;
-            if (used[slot]) continue;
-            if (++colours > kMostIndexedColours) return false;
-            used[slot] = true;
-            seen[slot] = colour;
+            while (indexAt[slot] >= 0 && colourAt[slot] != colour) slot = (slot + 1) % kSlots;
+            if (indexAt[slot] < 0) {
+                if (table.size() == kMostIndexedColours) return QImage();
+                indexAt[slot] = static_cast<int>(table.size());
+                colourAt[slot] = colour;
+                table.append(colour);
+            }
+            out[x] = static_cast<uchar>(indexAt[slot]);
         }
     }
-    return true;
+    indexed.setColorTable(table);
+    return indexed;
 }
 
 }  // namespace
@@ -35,11 +52,11 @@ bool FitsAColourTable(const QImage& opaque) {
 QImage ReadSkinPicture(const QString& path) {
     QImage picture(path);
     if (picture.isNull()) return picture;
-    // Over black, a pixel shows as its premultiplied colour.
-    picture = std::move(picture).convertToFormat(QImage::Format_RGB32);
-    if (!FitsAColourTable(picture)) return picture;
-    return std::move(picture).convertToFormat(QImage::Format_Indexed8,
-                                              Qt::ThresholdDither | Qt::AvoidDither);
+    if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
+        picture = std::move(picture).convertToFormat(QImage::Format_ARGB32);
+    QImage indexed = Indexed(picture);
+    if (!indexed.isNull()) return indexed;
+    return std::move(picture).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace zandrel
