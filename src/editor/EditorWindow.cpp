@@ -539,18 +539,28 @@ void EditorWindow::RenderSkin() {
     const QString skin = Q(editor.skinPath);
     if (skin == shownSkin_) return;
     shownSkin_ = skin;
+    shownSkinFallback_ = Q(editor.skinFallbackPath);
+    // Decoded when next drawn: at start-up the frame goes up meanwhile.
+    skinRead_ = false;
+    update();
+}
+
+const QImage& EditorWindow::ShownSkin() {
+    if (skinRead_) return skin_;
+    skinRead_ = true;
     // A picture that cannot be decoded falls back to the pad's default skin,
     // then to the black background.
-    skin_ = skin.isEmpty() ? QImage() : ReadSkinPicture(skin);
-    if (skin_.isNull() && !editor.skinFallbackPath.empty())
-        skin_ = ReadSkinPicture(Q(editor.skinFallbackPath));
-    update();
+    skin_ = shownSkin_.isEmpty() ? QImage() : ReadSkinPicture(shownSkin_);
+    if (skin_.isNull() && !shownSkinFallback_.isEmpty())
+        skin_ = ReadSkinPicture(shownSkinFallback_);
+    return skin_;
 }
 
 void EditorWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!skin_.isNull()) painter.drawImage(0, 0, skin_);
+    const QImage& skin = ShownSkin();
+    if (!skin.isNull()) painter.drawImage(0, 0, skin);
 }
 
 }  // namespace zandrel

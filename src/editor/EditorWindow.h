@@ -91,7 +91,11 @@ class EditorWindow : public QWidget {
     QLabel* lblXtra_ = nullptr;
     QLineEdit* txtXtra_ = nullptr;
 
+    // The skin shown, read when the window is next drawn.
+    const QImage& ShownSkin();
     QString shownSkin_;
+    QString shownSkinFallback_;
+    bool skinRead_ = true;
     QImage skin_;
 };
 
