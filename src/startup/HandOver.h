@@ -20,7 +20,7 @@ bool HandsOverToRunning(const std::vector<std::string>& arguments);
 std::string HandOverAddress(const std::string& runtimeFolder, const std::string& tempFolder,
                             unsigned userId, const std::string& display);
 
-// What a later start sends, and the most a listener reads of one start.
+// What a later start sends, and how much a listener reads at a time.
 inline constexpr std::string_view kComeBackRequest = "come back\n";
 inline constexpr int kMaxHandOverBytes = 64;
 

@@ -1,6 +1,5 @@
 #include "platform/linux/LocalHandOver.h"
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -10,6 +9,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 #include "startup/HandOver.h"
@@ -80,6 +80,8 @@ bool AskRunningToComeBack(const QString& address) {
 HandOverListener::HandOverListener(QObject* parent) : QObject(parent) {}
 
 HandOverListener::~HandOverListener() {
+    // The notifiers go before the descriptors they watch.
+    qDeleteAll(findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly));
     for (const auto& [client, received] : pending_) ::close(client);
     if (socket_ < 0) return;
     ::close(socket_);
@@ -106,12 +108,14 @@ bool HandOverListener::Listen(const QString& address, std::function<void()> come
 
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0) return false;
-    // Only the user may connect; the mode is set before anyone can.
-    const bool listening =
-        ::bind(socket, reinterpret_cast<const sockaddr*>(&socketAddress), length) == 0 &&
-        ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket, 8) == 0;
-    if (!listening) {
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&socketAddress), length) != 0) {
         ::close(socket);
+        return false;
+    }
+    // Only the user may connect; the mode is set before anyone can.
+    if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, 8) != 0) {
+        ::close(socket);
+        ::unlink(path.constData());
         return false;
     }
     socket_ = socket;
