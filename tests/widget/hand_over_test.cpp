@@ -46,14 +46,14 @@ bool WaitClosedByListener(int socket) {
         kWaitMs);
 }
 
-class HandOverTest : public ::testing::Test {
+class HandOverSocketTest : public ::testing::Test {
   protected:
     QTemporaryDir folder;
     QString address = folder.filePath(QStringLiteral("zandrel-test.socket"));
     int comeBacks = 0;
 };
 
-TEST_F(HandOverTest, OnlyAWholeRequestBringsItBack) {
+TEST_F(HandOverSocketTest, OnlyAWholeRequestBringsItBack) {
     HandOverListener listener;
     ASSERT_TRUE(listener.Listen(address, [this] { ++comeBacks; }));
 
@@ -81,7 +81,7 @@ TEST_F(HandOverTest, OnlyAWholeRequestBringsItBack) {
         << "a later start did not bring it back";
 }
 
-TEST_F(HandOverTest, ARunningListenerKeepsItsPlaceAndTakesItsSocketAlong) {
+TEST_F(HandOverSocketTest, ARunningListenerKeepsItsPlaceAndTakesItsSocketAlong) {
     {
         HandOverListener first;
         ASSERT_TRUE(first.Listen(address, [this] { ++comeBacks; }));
@@ -95,7 +95,7 @@ TEST_F(HandOverTest, ARunningListenerKeepsItsPlaceAndTakesItsSocketAlong) {
     EXPECT_FALSE(AskRunningToComeBack(address));
 }
 
-TEST_F(HandOverTest, ASocketLeftBehindIsReplacedAndAnythingElseIsLeftAlone) {
+TEST_F(HandOverSocketTest, ASocketLeftBehindIsReplacedAndAnythingElseIsLeftAlone) {
     {
         // A Zandrel that was killed leaves its socket with nobody listening.
         sockaddr_un where{};
