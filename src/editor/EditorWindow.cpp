@@ -1,13 +1,11 @@
 #include "editor/EditorWindow.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -16,6 +14,7 @@
 #include "editor/Controls.h"
 #include "editor/FrameWindow.h"
 #include "editor/PadLooks.h"
+#include "editor/ProfileCombo.h"
 #include "editor/ProfileListModel.h"
 #include "editor/SkinPicture.h"
 #include "editorlogic/AccessibleNames.h"
@@ -147,20 +146,16 @@ void EditorWindow::BuildTopRow() {
     SetPlace(lblQuickProfile_, 89, 12, 74, 16);
     HelpOnHover(lblQuickProfile_);
 
-    cmbConfig_ =
-        Named(new QComboBox(this), "cmbConfig", QStringLiteral("Quick way of selecting profile"));
+    cmbConfig_ = Named(new ProfileCombo(this), "cmbConfig",
+                       QStringLiteral("Quick way of selecting profile"));
     SetPlace(cmbConfig_, 161, 9, 185, 21);
     cmbConfig_->setFont(SansSerif(8, true));
-    // The list's place is fixed, so no entry is measured for its size; the
-    // drop-down draws only the rows it shows.
+    // The drop-down draws only the rows it shows.
     profileModel_ = new ProfileListModel(session_.editor, cmbConfig_);
     cmbConfig_->setModel(profileModel_);
-    cmbConfig_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* rows = qobject_cast<QListView*>(cmbConfig_->view())) rows->setUniformItemSizes(true);
     // On Linux a screen reader reads the selected entry as the list's name;
-    // the caption names it while the list is empty, and names its drop-down.
+    // the caption names it while the list is empty (and its drop-down).
     cmbConfig_->setAccessibleName(QStringLiteral("Quick Settings"));
-    cmbConfig_->view()->setAccessibleName(cmbConfig_->accessibleName());
     lblQuickProfile_->setBuddy(cmbConfig_);
     {
         QPalette palette = cmbConfig_->palette();

@@ -2,9 +2,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPainter>
 #include <filesystem>
+#include <functional>
 
 #include "FrameFixture.h"
 #include "files/ProfileList.h"
@@ -272,6 +274,46 @@ TEST_F(EditorWindowTest, ProfileListShowsAndSelects) {
     EXPECT_EQ(list->itemText(1), "Default.ski");  // reading Beta.ski chose mode 9X
     EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(list->currentText(), "Beta.ski");
+}
+
+// The profile list's drop-down is made when first needed, however it is
+// needed, and then has the box's font, its name and rows of one height.
+class ProfileDropDownTest : public FrameFixture {
+  protected:
+    void NeedTheDropDown(const std::function<void(QComboBox*)>& need) {
+        t.folder.Write("Alpha.ini", "");
+        t.folder.Write("Beta.ini", "");
+        Start();
+        auto* list = Find<QComboBox>("cmbConfig");
+        EXPECT_TRUE(list->findChildren<QWidget*>().isEmpty()) << "made with the window";
+
+        need(list);
+        QCoreApplication::processEvents();
+        auto* rows = qobject_cast<QListView*>(list->view());
+        ASSERT_NE(rows, nullptr);
+        EXPECT_TRUE(rows->uniformItemSizes());
+        EXPECT_EQ(rows->accessibleName(), "Quick Settings");
+        EXPECT_TRUE(list->font().bold());
+        EXPECT_EQ(rows->font(), list->font());
+        list->hidePopup();
+
+        // A later font reaches a drop-down that is already made.
+        QFont larger = list->font();
+        larger.setPointSize(larger.pointSize() + 4);
+        list->setFont(larger);
+        EXPECT_EQ(rows->font(), larger);
+    }
+};
+
+TEST_F(ProfileDropDownTest, OpeningTheList) {
+    NeedTheDropDown([](QComboBox* list) { list->showPopup(); });
+}
+
+TEST_F(ProfileDropDownTest, TypingALetterThatSearchesTheRows) {
+    NeedTheDropDown([](QComboBox* list) {
+        QTest::keyClick(list, Qt::Key_B);
+        EXPECT_EQ(list->currentText(), "Beta.ini");
+    });
 }
 
 TEST_F(EditorWindowTest, LabelsTakeThePadsColourAndTheSkinIsDrawn) {
