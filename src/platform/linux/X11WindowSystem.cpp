@@ -6,13 +6,30 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "platform/linux/X11KeyString.h"
 
 namespace zandrel {
 namespace {
+
+// XTest is loaded when the first key is sent: most runs send none, and need
+// not map the library (and libXext behind it) at start-up.
+using FakeKeyEvent = decltype(&XTestFakeKeyEvent);
+
+FakeKeyEvent LoadFakeKeyEvent() {
+    static const FakeKeyEvent function = []() -> FakeKeyEvent {
+        void* library = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        void* symbol = library ? dlsym(library, "XTestFakeKeyEvent") : nullptr;
+        if (!symbol) std::fprintf(stderr, "Zandrel: cannot send keys: %s\n", dlerror());
+        return reinterpret_cast<FakeKeyEvent>(symbol);
+    }();
+    return function;
+}
 
 // Xlib reports protocol errors through one process-wide handler. Each call
 // that may touch a window that is gone installs this one for its duration
@@ -187,7 +204,7 @@ struct X11WindowSystem::Impl {
         return focus;
     }
 
-    void PressKey(const KeyStroke& stroke) {
+    void PressKey(const KeyStroke& stroke, FakeKeyEvent fakeKey) {
         std::vector<KeyCode> held;
         for (KeySym modifier : stroke.modifiers)
             if (const KeyCode code = XKeysymToKeycode(display, modifier)) held.push_back(code);
@@ -196,11 +213,11 @@ struct X11WindowSystem::Impl {
         // A keysym on the shifted level of its key needs Shift held.
         if (XkbKeycodeToKeysym(display, code, 0, 0) != stroke.keysym)
             held.push_back(XKeysymToKeycode(display, XK_Shift_L));
-        for (KeyCode modifier : held) XTestFakeKeyEvent(display, modifier, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        for (KeyCode modifier : held) fakeKey(display, modifier, True, CurrentTime);
+        fakeKey(display, code, True, CurrentTime);
+        fakeKey(display, code, False, CurrentTime);
         for (auto it = held.rbegin(); it != held.rend(); ++it)
-            XTestFakeKeyEvent(display, *it, False, CurrentTime);
+            fakeKey(display, *it, False, CurrentTime);
         XSync(display, False);
     }
 };
@@ -292,8 +309,9 @@ void X11WindowSystem::PostClose(WindowId window) {
 }
 
 void X11WindowSystem::SendKeys(const std::string& keys) {
-    if (!impl_->Open()) return;
-    for (const KeyStroke& stroke : ParseKeyString(keys)) impl_->PressKey(stroke);
+    const FakeKeyEvent fakeKey = LoadFakeKeyEvent();
+    if (!fakeKey || !impl_->Open()) return;
+    for (const KeyStroke& stroke : ParseKeyString(keys)) impl_->PressKey(stroke, fakeKey);
 }
 
 }  // namespace zandrel
