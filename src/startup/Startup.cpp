@@ -1,13 +1,11 @@
 #include "startup/Startup.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
+#include "files/LineReader.h"
 #include "files/ProfileList.h"
 #include "files/ProfileReader.h"
 #include "platform/Settings.h"
@@ -76,9 +74,7 @@ bool ObeyCommandLine(Session& session) {
 // Each read of a file this large shows a message, so a start keeps all its
 // reads of one.
 bool TooLargeToRead(const std::string& path) {
-    std::error_code unknown;
-    const auto size = std::filesystem::file_size(path, unknown);
-    return !unknown && size > static_cast<std::uintmax_t>(kMaxProfileBytes);
+    return LineReader(path).Size() > kMaxProfileBytes;
 }
 
 // Refreshes the profile list so that its selection names a profile without

@@ -320,11 +320,13 @@ TEST_F(DosRunTest, BlankSlotsOfTickedPadsBecomeNone) {
 }
 
 TEST(MinOnRun, YesNoOrFailure) {
-    for (const char* yes : {"True", "true", "TRUE", "1", "-1", "2.5", " 3 ", "0.01", ".5", "1e3"})
+    for (const char* yes : {"True", "true", "TRUE", "1", "-1", "2.5", " 3 ", "0.01", ".5", "1e3",
+                            "+.5", "1.", "2E-3", "0.000001"})
         EXPECT_TRUE(MinOnRunIsYes(yes)) << yes;
-    for (const char* no : {"False", "false", "fALSE", "0", "-0", "0.0", "0e5", " 0 "})
+    for (const char* no : {"False", "false", "fALSE", "0", "-0", "0.0", "0e5", " 0 ", "00.00e+7"})
         EXPECT_FALSE(MinOnRunIsYes(no)) << no;
-    for (const char* bad : {"", " ", "yes", "no", "1x", "0x1", "inf", "1,5", "--1"})
+    for (const char* bad : {"", " ", "yes", "no", "1x", "0x1", "inf", "1,5", "--1", ".", "1e", "e5",
+                            "1.2.3", "1 2", "\t1", "1e+"})
         EXPECT_THROW(MinOnRunIsYes(bad), CommandError) << '"' << bad << '"';
 }
 
