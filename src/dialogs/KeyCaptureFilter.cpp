@@ -1,5 +1,6 @@
 #include "dialogs/KeyCaptureFilter.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -86,7 +87,26 @@ void KeyCaptureFilter::Handle(QKeyEvent& event, int target) {
                         .keyCode = key.keyCode,
                         .shiftMask = key.shiftMask,
                         .target = target};
-    for (const KeyEventIn& now : filter_.Take(in)) handle_(now);
+    const bool releaseHeld = filter_.Holding();
+    QWidget* focusBefore = QApplication::focusWidget();
+    std::vector<KeyEventIn> now = filter_.Take(in);
+    if (releaseHeld && !now.empty() && in.press) {
+        // The held-back release comes first and may hand the focus on (a
+        // field that is done). The press then belongs where the focus went,
+        // as it would had the release been taken before it arrived.
+        handle_(now.front());
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != focusBefore && focus && watched_.contains(focus)) {
+            QKeyEvent again(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                            event.nativeVirtualKey(), event.nativeModifiers(), event.text(),
+                            event.isAutoRepeat(), event.count());
+            again.setTimestamp(event.timestamp());
+            QCoreApplication::sendEvent(focus, &again);
+            return;
+        }
+        now.erase(now.begin());
+    }
+    for (const KeyEventIn& each : now) handle_(each);
     if (filter_.Holding()) wait_.start();
 }
 

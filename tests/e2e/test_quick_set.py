@@ -82,8 +82,12 @@ class QuickSetTest(unittest.TestCase):
         desktop.wait_no_window("^QuickSet$", "Okay to close the dialog")
 
         desktop.do("Save", "menu item")  # File > Save, the Quick Save
-        saved = wait_until(lambda: sections(profile).get("[SNES2]", {}).get("Up") == "Q"
-                           and sections(profile), "pad 2 to be saved in Default.ini")
+        try:
+            saved = wait_until(lambda: sections(profile).get("[SNES2]", {}).get("Up") == "Q"
+                               and sections(profile), "pad 2 to be saved in Default.ini")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; Default.ini holds {sections(profile)}, "
+                                 f"alerts {zandrel.alerts()}") from None
         for _, button, name in PAD1_KEYS:
             self.assertEqual(saved["[SNES]"][button], name, button)
         self.assertEqual(saved["[SNES2]"]["Down"], "none")

@@ -12,6 +12,7 @@
 #include "dialogs/QuickSetDialog.h"
 #include "doubles/TestSession.h"
 #include "editorlogic/Editor.h"
+#include "keys/HeldKey.h"
 
 namespace zandrel {
 namespace {
@@ -247,6 +248,45 @@ TEST_F(QuickSetDialogTest, RepeatPairsQtMissedCountOnce) {
         << "the release was not taken";
     EXPECT_EQ(FocusName(), "txtDown");
     EXPECT_EQ(Text("txtDown"), "");
+}
+
+// A fast typist presses the next key before a release's wait for its repeat
+// pair has passed: the release is taken first, and the press goes where the
+// release moved the focus: the next field, or Okay, where Tab turns the page.
+TEST_F(QuickSetDialogTest, AKeyPressedDuringAReleasesWaitGoesWhereTheReleaseMovedTheFocus) {
+    Open();
+    quint64 time = 1000;
+    auto send = [&](QEvent::Type type, Qt::Key key, quint32 scanCode, const QString& text) {
+        QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text);
+        event.setTimestamp(time += 20);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    constexpr quint32 kXKeycodeOfA = 38, kXKeycodeOfB = 56, kXKeycodeOfTab = 23;
+    send(QEvent::KeyPress, Qt::Key_A, kXKeycodeOfA, "a");
+    send(QEvent::KeyRelease, Qt::Key_A, kXKeycodeOfA, "a");  // held back
+    send(QEvent::KeyPress, Qt::Key_B, kXKeycodeOfB, "b");
+    send(QEvent::KeyRelease, Qt::Key_B, kXKeycodeOfB, "b");
+    EXPECT_EQ(Text("txtUp"), "a");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text("txtDown") == "b"; }, 2000))
+        << "Down holds \"" << Text("txtDown").toStdString() << '"';
+    EXPECT_EQ(FocusName(), "txtLeft");
+
+    Type("cdefghijk");
+    ASSERT_EQ(FocusName(), "txtR");
+    send(QEvent::KeyPress, Qt::Key_B, kXKeycodeOfB, "b");
+    send(QEvent::KeyRelease, Qt::Key_B, kXKeycodeOfB, "b");  // held back
+    send(QEvent::KeyPress, Qt::Key_Tab, kXKeycodeOfTab, "\t");
+    EXPECT_TRUE(Child("cmdSNES2")->isEnabled()) << "Tab on Okay shows pad 2";
+    EXPECT_EQ(FocusName(), "txtUp");
+    send(QEvent::KeyRelease, Qt::Key_Tab, kXKeycodeOfTab, "\t");
+    QTest::qWait(2 * kHeldKeyPairWaitMs);  // lets a held-back release out, if any
+    EXPECT_EQ(Text("txtUp"), "");
+
+    Click("cmdOkay");
+    const Profile& profile = session.profile;
+    EXPECT_EQ(profile.Button(Pad::Snes1, "Up"), "a");
+    EXPECT_EQ(profile.Button(Pad::Snes1, "Down"), "b");
+    EXPECT_EQ(profile.Button(Pad::Snes1, "R"), "b");
 }
 
 TEST_F(QuickSetDialogTest, ClearAndClearAll) {
