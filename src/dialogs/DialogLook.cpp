@@ -6,13 +6,17 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "dialogs/FontFamily.h"
+
 namespace zandrel {
 
 QFont DialogFont(bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    static const QStringList families =
+        FamilyToUse({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                     QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);  // 8 points at 96 dots per inch
     font.setBold(bold);

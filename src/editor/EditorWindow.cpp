@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "dialogs/FontFamily.h"
 #include "dialogs/PadSelectorView.h"
 #include "editor/Controls.h"
 #include "editor/FrameWindow.h"
@@ -35,15 +36,14 @@ const QColor kDisabledText(128, 128, 128);
 // "MS Sans Serif" where the system has it, else the closest sans-serif,
 // a little smaller because those are wider and the places are fixed.
 QFont SansSerif(double points, bool bold = false) {
-    const QStringList exact = {QStringLiteral("MS Sans Serif"),
-                               QStringLiteral("Microsoft Sans Serif")};
+    static const QStringList exact = {QStringLiteral("MS Sans Serif"),
+                                      QStringLiteral("Microsoft Sans Serif")};
+    static const QStringList families = FamilyToUse(
+        exact + QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    static const bool hasExact = families.size() == 1 && exact.contains(families.first());
     QFont font;
-    font.setFamilies(exact + QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("Nimbus Sans"),
-                                         QStringLiteral("DejaVu Sans")});
-    // Every size and weight comes from the same family, so the system is
-    // asked once; a font matched only to be asked would be loaded for nothing.
-    static const bool hasExact = exact.contains(QFontInfo(font).family());
+    font.setFamilies(families);
     font.setPointSizeF(hasExact ? points : points * 0.9);
     font.setBold(bold);
     return font;
@@ -51,9 +51,8 @@ QFont SansSerif(double points, bool bold = false) {
 
 QFont BoldItalic(const QStringList& families, double points) {
     QFont font;
-    QStringList all = families;
-    all << QStringLiteral("Nimbus Sans") << QStringLiteral("DejaVu Sans");
-    font.setFamilies(all);
+    font.setFamilies(FamilyToUse(
+        families + QStringList{QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")}));
     font.setPointSizeF(points);
     font.setBold(true);
     font.setItalic(true);
