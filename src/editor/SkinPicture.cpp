@@ -1,12 +1,18 @@
 #include "editor/SkinPicture.h"
 
+#include <QFile>
 #include <QList>
 #include <array>
+#include <cstring>
+
+#include "files/GifPicture.h"
 
 namespace zandrel {
 namespace {
 
 constexpr int kMostIndexedColours = 256;
+// More than any picture of kMaxGifPixels needs.
+constexpr qint64 kMostGifBytes = 64 * 1024 * 1024;
 
 // How a pixel shows over black.
 QRgb OverBlack(QRgb pixel) {
@@ -47,9 +53,28 @@ QImage Indexed(const QImage& picture) {
     return indexed;
 }
 
+// A GIF, read straight into one byte a pixel: several times faster than the
+// general reader, which makes 32-bit pixels first.
+QImage FromGif(const GifPicture& gif) {
+    QImage image(gif.width, gif.height, QImage::Format_Indexed8);
+    if (image.isNull()) return image;
+    for (int y = 0; y < gif.height; ++y)
+        std::memcpy(image.scanLine(y), gif.pixels.data() + static_cast<std::size_t>(y) * gif.width,
+                    static_cast<std::size_t>(gif.width));
+    image.setColorTable(QList<QRgb>(gif.colours.begin(), gif.colours.end()));
+    return image;
+}
+
 }  // namespace
 
 QImage ReadSkinPicture(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.peek(4) == "GIF8" && file.size() <= kMostGifBytes) {
+        const QByteArray data = file.readAll();
+        if (auto gif = ReadGifPicture(std::string_view(data.constData(), data.size())))
+            return FromGif(*gif);
+    }
+    // Any other picture, or a GIF the reader above leaves to the general one.
     QImage picture(path);
     if (picture.isNull()) return picture;
     if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)

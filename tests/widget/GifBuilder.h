@@ -1,0 +1,119 @@
+#pragma once
+// Writes small GIF files for the picture tests. The image data uses only
+// single-pixel codes, with a clear code before the code table would grow, so
+// that any picture can be written without an LZW encoder.
+#include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QRgb>
+#include <vector>
+
+namespace zandrel::test {
+
+struct GifSpec {
+    QSize screen;
+    QList<QRgb> global;  // none when empty; a power of two from 2 to 256
+    int background = 0;
+    int transparent = -1;
+    QRect frame;
+    QList<QRgb> local;
+    bool interlaced = false;
+    std::vector<int> pixels;  // the frame's indices, row by row from the top
+    int minimumCodeSize = 0;  // 0: from the largest index
+    bool endCode = true;
+    int cutAfter = -1;  // the image data stops after this many bytes
+};
+
+inline QByteArray BuildGif(const GifSpec& spec) {
+    QByteArray out("GIF89a");
+    const auto word = [&out](int value) {
+        out.append(char(value & 0xff));
+        out.append(char(value >> 8 & 0xff));
+    };
+    const auto sizeBits = [](qsizetype count) {
+        int bits = 0;
+        while ((2 << bits) < count) ++bits;
+        return bits;
+    };
+    const auto table = [&out](const QList<QRgb>& colours) {
+        for (QRgb colour : colours) {
+            out.append(char(qRed(colour)));
+            out.append(char(qGreen(colour)));
+            out.append(char(qBlue(colour)));
+        }
+    };
+    word(spec.screen.width());
+    word(spec.screen.height());
+    out.append(char(spec.global.isEmpty() ? 0 : 0x80 | sizeBits(spec.global.size())));
+    out.append(char(spec.background));
+    out.append(char(0));
+    table(spec.global);
+    if (spec.transparent >= 0) {
+        out.append("\x21\xf9\x04\x01\x00\x00", 6);
+        out.append(char(spec.transparent));
+        out.append(char(0));
+    }
+    out.append(char(0x2c));
+    word(spec.frame.x());
+    word(spec.frame.y());
+    word(spec.frame.width());
+    word(spec.frame.height());
+    out.append(char((spec.local.isEmpty() ? 0 : 0x80 | sizeBits(spec.local.size())) |
+                    (spec.interlaced ? 0x40 : 0)));
+    table(spec.local);
+
+    int largest = 1;
+    for (int index : spec.pixels) largest = std::max(largest, index);
+    int minimum = spec.minimumCodeSize;
+    if (minimum == 0) {
+        minimum = 2;
+        while ((1 << minimum) <= largest) ++minimum;
+    }
+    out.append(char(minimum));
+    // The rows in the order the file holds them.
+    std::vector<int> rows;
+    const int height = spec.frame.height();
+    if (spec.interlaced) {
+        for (auto [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int row = start; row < height; row += step) rows.push_back(row);
+    } else {
+        for (int row = 0; row < height; ++row) rows.push_back(row);
+    }
+    QByteArray data;
+    unsigned accumulator = 0;
+    int bits = 0;
+    const int width = minimum + 1;
+    const auto code = [&](int value) {
+        accumulator |= unsigned(value) << bits;
+        for (bits += width; bits >= 8; bits -= 8) {
+            data.append(char(accumulator & 0xff));
+            accumulator >>= 8;
+        }
+    };
+    const int clear = 1 << minimum;
+    const int perClear = std::max(1, (1 << minimum) - 3);
+    int sinceClear = perClear;
+    for (int row : rows)
+        for (int x = 0; x < spec.frame.width(); ++x) {
+            if (sinceClear == perClear) {
+                code(clear);
+                sinceClear = 0;
+            }
+            code(spec.pixels[std::size_t(row) * spec.frame.width() + x]);
+            ++sinceClear;
+        }
+    if (spec.endCode) code(clear + 1);
+    if (bits > 0) data.append(char(accumulator & 0xff));
+    if (spec.cutAfter >= 0) data.truncate(spec.cutAfter);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    if (spec.cutAfter >= 0) return out;
+    out.append(char(0));
+    out.append(char(0x3b));
+    return out;
+}
+
+}  // namespace zandrel::test
