@@ -1,5 +1,6 @@
 #include "platform/linux/QtSettingsStore.h"
 
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace zandrel {
@@ -13,17 +14,19 @@ QString TextOf(const QVariant& value) {
 }
 }  // namespace
 
+// The user's file is named outright: a store found by organisation and
+// program would also look for three more files (the organisation's and two
+// system-wide ones) at every read, ten system calls where one does.
 QtSettingsStore::QtSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Zandrel"), QStringLiteral("Zandrel"))) {
-}
+    : QtSettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/Zandrel/Zandrel.ini")) {}
 
 QtSettingsStore::QtSettingsStore(const QString& fileName)
     : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
 
 // QSettings keeps the file's contents in memory and sync() reads the file
-// again only when its size or modification time changed, so a read costs a
-// stat() and still sees what another Zandrel stored meanwhile.
+// again only when its size or modification time changed, so a read costs
+// one stat() and still sees what another Zandrel stored meanwhile.
 std::string QtSettingsStore::Read(const std::string& key) {
     settings_->sync();
     return TextOf(settings_->value(kSection + QString::fromStdString(key))).toStdString();
