@@ -12,7 +12,6 @@
 #include "dialogs/QuickSetDialog.h"
 #include "doubles/TestSession.h"
 #include "editorlogic/Editor.h"
-#include "keys/HeldKey.h"
 
 namespace zandrel {
 namespace {
@@ -279,14 +278,13 @@ TEST_F(QuickSetDialogTest, AKeyPressedDuringAReleasesWaitGoesWhereTheReleaseMove
     EXPECT_TRUE(Child("cmdSNES2")->isEnabled()) << "Tab on Okay shows pad 2";
     EXPECT_EQ(FocusName(), "txtUp");
     send(QEvent::KeyRelease, Qt::Key_Tab, kXKeycodeOfTab, "\t");
-    QTest::qWait(2 * kHeldKeyPairWaitMs);  // lets a held-back release out, if any
-    EXPECT_EQ(Text("txtUp"), "");
 
-    Click("cmdOkay");
+    Click("cmdOkay");  // takes a held-back release first
     const Profile& profile = session.profile;
     EXPECT_EQ(profile.Button(Pad::Snes1, "Up"), "a");
     EXPECT_EQ(profile.Button(Pad::Snes1, "Down"), "b");
     EXPECT_EQ(profile.Button(Pad::Snes1, "R"), "b");
+    EXPECT_EQ(profile.Button(Pad::Snes2, "Up"), "") << "the Tab's release went nowhere";
 }
 
 TEST_F(QuickSetDialogTest, ClearAndClearAll) {
