@@ -288,10 +288,10 @@ class ProfileDropDownTest : public FrameFixture {
         EXPECT_TRUE(list->findChildren<QWidget*>().isEmpty()) << "made with the window";
 
         need(list);
-        QCoreApplication::processEvents();
         auto* rows = qobject_cast<QListView*>(list->view());
         ASSERT_NE(rows, nullptr);
-        EXPECT_TRUE(rows->uniformItemSizes());
+        EXPECT_TRUE(QTest::qWaitFor([rows] { return rows->uniformItemSizes(); }, 5000))
+            << "the drop-down was not set up";
         EXPECT_EQ(rows->accessibleName(), "Quick Settings");
         EXPECT_TRUE(list->font().bold());
         EXPECT_EQ(rows->font(), list->font());
