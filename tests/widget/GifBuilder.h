@@ -10,7 +10,7 @@
 
 namespace zandrel::test {
 
-struct GifSpec {
+struct GifLayout {
     QSize screen;
     QList<QRgb> global;  // none when empty; a power of two from 2 to 256
     int background = 0;
@@ -24,7 +24,7 @@ struct GifSpec {
     int cutAfter = -1;  // the image data stops after this many bytes
 };
 
-inline QByteArray BuildGif(const GifSpec& spec) {
+inline QByteArray BuildGif(const GifLayout& gif) {
     QByteArray out("GIF89a");
     const auto word = [&out](int value) {
         out.append(char(value & 0xff));
@@ -42,29 +42,29 @@ inline QByteArray BuildGif(const GifSpec& spec) {
             out.append(char(qBlue(colour)));
         }
     };
-    word(spec.screen.width());
-    word(spec.screen.height());
-    out.append(char(spec.global.isEmpty() ? 0 : 0x80 | sizeBits(spec.global.size())));
-    out.append(char(spec.background));
+    word(gif.screen.width());
+    word(gif.screen.height());
+    out.append(char(gif.global.isEmpty() ? 0 : 0x80 | sizeBits(gif.global.size())));
+    out.append(char(gif.background));
     out.append(char(0));
-    table(spec.global);
-    if (spec.transparent >= 0) {
+    table(gif.global);
+    if (gif.transparent >= 0) {
         out.append("\x21\xf9\x04\x01\x00\x00", 6);
-        out.append(char(spec.transparent));
+        out.append(char(gif.transparent));
         out.append(char(0));
     }
     out.append(char(0x2c));
-    word(spec.frame.x());
-    word(spec.frame.y());
-    word(spec.frame.width());
-    word(spec.frame.height());
-    out.append(char((spec.local.isEmpty() ? 0 : 0x80 | sizeBits(spec.local.size())) |
-                    (spec.interlaced ? 0x40 : 0)));
-    table(spec.local);
+    word(gif.frame.x());
+    word(gif.frame.y());
+    word(gif.frame.width());
+    word(gif.frame.height());
+    out.append(char((gif.local.isEmpty() ? 0 : 0x80 | sizeBits(gif.local.size())) |
+                    (gif.interlaced ? 0x40 : 0)));
+    table(gif.local);
 
     int largest = 1;
-    for (int index : spec.pixels) largest = std::max(largest, index);
-    int minimum = spec.minimumCodeSize;
+    for (int index : gif.pixels) largest = std::max(largest, index);
+    int minimum = gif.minimumCodeSize;
     if (minimum == 0) {
         minimum = 2;
         while ((1 << minimum) <= largest) ++minimum;
@@ -72,8 +72,8 @@ inline QByteArray BuildGif(const GifSpec& spec) {
     out.append(char(minimum));
     // The rows in the order the file holds them.
     std::vector<int> rows;
-    const int height = spec.frame.height();
-    if (spec.interlaced) {
+    const int height = gif.frame.height();
+    if (gif.interlaced) {
         for (auto [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
             for (int row = start; row < height; row += step) rows.push_back(row);
     } else {
@@ -94,23 +94,23 @@ inline QByteArray BuildGif(const GifSpec& spec) {
     const int perClear = std::max(1, (1 << minimum) - 3);
     int sinceClear = perClear;
     for (int row : rows)
-        for (int x = 0; x < spec.frame.width(); ++x) {
+        for (int x = 0; x < gif.frame.width(); ++x) {
             if (sinceClear == perClear) {
                 code(clear);
                 sinceClear = 0;
             }
-            code(spec.pixels[std::size_t(row) * spec.frame.width() + x]);
+            code(gif.pixels[std::size_t(row) * gif.frame.width() + x]);
             ++sinceClear;
         }
-    if (spec.endCode) code(clear + 1);
+    if (gif.endCode) code(clear + 1);
     if (bits > 0) data.append(char(accumulator & 0xff));
-    if (spec.cutAfter >= 0) data.truncate(spec.cutAfter);
+    if (gif.cutAfter >= 0) data.truncate(gif.cutAfter);
     for (qsizetype at = 0; at < data.size(); at += 255) {
         const QByteArray block = data.mid(at, 255);
         out.append(char(block.size()));
         out.append(block);
     }
-    if (spec.cutAfter >= 0) return out;
+    if (gif.cutAfter >= 0) return out;
     out.append(char(0));
     out.append(char(0x3b));
     return out;

@@ -102,7 +102,7 @@ TEST(SkinPictureTest, GifsOfEveryKindReadAsQtReadsThem) {
 
     struct Case {
         const char* name;
-        test::GifSpec spec;
+        test::GifLayout gif;
         bool ownReader;
     };
     const Case cases[] = {
@@ -152,9 +152,9 @@ TEST(SkinPictureTest, GifsOfEveryKindReadAsQtReadsThem) {
          {{40, 30}, four, 0, -1, {0, 0, 40, 30}, {}, false, pattern(40, 30, 4), 0, true, 200},
          false},
     };
-    for (const Case& c : cases) ExpectShowsAsQtReadsIt(test::BuildGif(c.spec), c.ownReader, c.name);
+    for (const Case& c : cases) ExpectShowsAsQtReadsIt(test::BuildGif(c.gif), c.ownReader, c.name);
 
-    QByteArray wrongCode = test::BuildGif(cases[0].spec);
+    QByteArray wrongCode = test::BuildGif(cases[0].gif);
     wrongCode[wrongCode.size() - 6] = char(0xff);  // codes that are not in the table yet
     ExpectShowsAsQtReadsIt(wrongCode, false, "a code not in the table");
     ExpectShowsAsQtReadsIt(QByteArray("GIF89a\x07\x00"), false, "a header alone");
