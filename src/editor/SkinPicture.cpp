@@ -68,14 +68,17 @@ QImage FromGif(const GifPicture& gif) {
 }  // namespace
 
 QImage ReadSkinPicture(const QString& path) {
+    QImage picture;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.peek(4) == "GIF8" && file.size() <= kMostGifBytes) {
         const QByteArray data = file.readAll();
         if (auto gif = ReadGifPicture(std::string_view(data.constData(), data.size())))
             return FromGif(*gif);
+        // A GIF the reader above leaves to the general one, from the same bytes.
+        picture.loadFromData(data);
+    } else {
+        picture.load(path);  // any other picture
     }
-    // Any other picture, or a GIF the reader above leaves to the general one.
-    QImage picture(path);
     if (picture.isNull()) return picture;
     if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
         picture = std::move(picture).convertToFormat(QImage::Format_ARGB32);
