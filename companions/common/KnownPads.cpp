@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "runner/CompanionSetup.h"
+#include "runner/PadMappingsFile.h"
+
 namespace zandrel::companion {
 namespace {
 
@@ -27,6 +30,14 @@ constexpr std::array<std::string_view, 2> kOwn = {
 
 std::span<const std::string_view> OwnPadMappings() {
     return kOwn;
+}
+
+std::string UnknownPadAdvice(std::string_view guid) {
+    return "No mapping knows this pad, so its buttons are read in the usual order of SNES "
+           "replicas and some may play the wrong button. To have them read right, add a "
+           "mapping line for it (its GUID is " +
+           std::string(guid) + ") to " + CompanionSetupFolder() + "/" +
+           std::string(kPadMappingsFileName) + "; the file's head and man sneskey tell how.";
 }
 
 std::string InstalledPadDatabase() {

@@ -10,6 +10,10 @@ namespace zandrel::companion {
 // user's own mappings.
 std::span<const std::string_view> OwnPadMappings();
 
+// What to tell of a pad no mapping knows (`guid` as mapping lines name it):
+// its buttons may be read wrong, and how to have them read right.
+std::string UnknownPadAdvice(std::string_view guid);
+
 // The community game-controller database installed beside the companions
 // ("gamecontrollerdb.txt" in the folder of the running program).
 std::string InstalledPadDatabase();

@@ -21,7 +21,7 @@ std::optional<Control> ControlOfButton(Pad pad, std::string_view button) {
 }
 
 std::optional<int> ButtonOfControl(Pad pad, Control control) {
-    const std::string_view name = ButtonNameOf(pad, RowOf(control));
+    const std::string_view name = ButtonNameOf(pad, ControlRowOf(control));
     if (name.empty()) return std::nullopt;
     const auto buttons = PadButtons(pad);
     for (std::size_t i = 0; i < buttons.size(); ++i)

@@ -64,7 +64,7 @@ inline constexpr std::array<ControlRow, kControlCount> kControlRows = {{
     {Control::Right, "dpright", -1, "Right", "Right"},
 }};
 
-inline constexpr const ControlRow& RowOf(Control control) {
+inline constexpr const ControlRow& ControlRowOf(Control control) {
     return kControlRows[static_cast<int>(control)];
 }
 // The profile button the control plays on that pad ("" for none).

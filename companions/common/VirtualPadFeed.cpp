@@ -19,10 +19,11 @@ constexpr Sint16 kAxisMin = -32768, kAxisMax = 32767;
 // order (SDL maps a:b0, b:b1 ... dpright:b14 by itself) and its axes
 // SDL_GameControllerAxis in order.
 int ControllerButtonOf(Control control) {
-    return SDL_GameControllerGetButtonFromString(std::string(RowOf(control).sdlName).c_str());
+    return SDL_GameControllerGetButtonFromString(
+        std::string(ControlRowOf(control).sdlName).c_str());
 }
 int ControllerAxisOf(Control control) {
-    return SDL_GameControllerGetAxisFromString(std::string(RowOf(control).sdlName).c_str());
+    return SDL_GameControllerGetAxisFromString(std::string(ControlRowOf(control).sdlName).c_str());
 }
 
 Pad LayoutOf(int virtualPad) {
@@ -179,7 +180,7 @@ void VirtualPadFeed::SetControl(Plugged& plugged, Control control, bool down) {
             break;
     }
     if (plugged.style != VirtualDpad::Buttons) {
-        if (const int raw = RowOf(control).rawIndex; raw >= 0)
+        if (const int raw = ControlRowOf(control).rawIndex; raw >= 0)
             SDL_JoystickSetVirtualButton(plugged.joystick, raw, down);
     } else if (const int button = ControllerButtonOf(control);
                button != SDL_CONTROLLER_BUTTON_INVALID) {
