@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "mapper/CompanionSetup.h"
 #include "profile/Profile.h"
-#include "runner/CompanionSetup.h"
 
 namespace zandrel::companion {
 
