@@ -37,7 +37,7 @@ std::string UnknownPadAdvice(std::string_view guid) {
            "replicas and some may play the wrong button. To have them read right, add a "
            "mapping line for it (its GUID is " +
            std::string(guid) + ") to " + CompanionSetupFolder() + "/" +
-           std::string(kPadMappingsFileName) + "; the file's head and man sneskey tell how.";
+           std::string(kPadMappingsFileName) + " (man sneskey tells how).";
 }
 
 std::string InstalledPadDatabase() {
