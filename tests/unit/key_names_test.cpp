@@ -88,6 +88,20 @@ TEST(KeyNameOf, NamingTable) {
     }
 }
 
+// The key a name is typed on, with or without Shift; none for the names that
+// no captured key is given.
+TEST(WindowsCodeOfName, TheKeyThatTypesTheName) {
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {
+        {"1", 49},       {"!", 49},     {"A", 65},    {":", 186},    {"<", 188}, {"~", 192},
+        {"\"", 222},     {"NUM.", 110}, {"NUM0", 96}, {"ENTER", 13}, {"F1", 0},  {"RSHIFT", 0},
+        {"NUMENTER", 0}, {"NONE", 0},   {"", 0},      {"a", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WindowsCodeOfName(c.name), c.code) << c.name;
+}
+
 TEST(KeyNameOf, OnlyShiftAloneSelectsTheShiftedName) {
     for (int mask = 0; mask < 8; ++mask) {
         const bool shifted = mask == kShiftMask;
