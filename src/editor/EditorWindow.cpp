@@ -464,7 +464,7 @@ void EditorWindow::Render() {
         const int i = PadIndex(pad);
         SetVisible(padBoxes_[i], pads.Shows(pad));
         SetVisible(padLabels_[i], pads.Shows(pad));
-        padBoxes_[i]->setChecked(editor.padEnabled[i]);
+        padBoxes_[i]->setChecked(session_.PadEnabled(pad));
     }
     for (auto& [spot, button] : hotSpots_) {
         SetVisible(button, HotSpotVisible(editor, *spot));

@@ -54,13 +54,12 @@ void ClickPad(Session& session, Pad pad) {
 }
 
 void ClickPadEnable(Session& session, Pad pad, bool ticked) {
-    session.editor.padEnabled[PadIndex(pad)] = ticked;
     session.config().WriteYes(*RowOf(pad).enabled, ticked);
     session.profile.changed = true;
 }
 
 void ClickPadLabel(Session& session, Pad pad) {
-    ClickPadEnable(session, pad, !session.editor.padEnabled[PadIndex(pad)]);
+    ClickPadEnable(session, pad, !session.PadEnabled(pad));
 }
 
 void ClickAutoProg(Session& session, bool ticked) {

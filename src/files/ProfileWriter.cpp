@@ -71,8 +71,7 @@ bool WriteProfile(Session& session, const std::string& path, bool enabledPadsOnl
     }
 
     for (Pad pad : kPads)
-        if (!enabledPadsOnly || session.editor.padEnabled[PadIndex(pad)])
-            session.profile.FillNone(pad);
+        if (!enabledPadsOnly || session.PadEnabled(pad)) session.profile.FillNone(pad);
 
     const std::string error = WriteWholeFile(path, ProfileFileText(session, path, enabledPadsOnly));
     if (!error.empty()) throw CommandError(error);
@@ -94,8 +93,7 @@ std::string ProfileFileText(const Session& session, const std::string& path, boo
     }
 
     for (Pad pad : kPads)
-        if (!enabledPadsOnly || session.editor.padEnabled[PadIndex(pad)])
-            AddPadSection(lines, profile, pad);
+        if (!enabledPadsOnly || session.PadEnabled(pad)) AddPadSection(lines, profile, pad);
 
     if (kind == "SKI" && profile.autoProg) {
         lines.Add("");

@@ -72,7 +72,7 @@ void HideFrameUnderMinOnRun(Session& session) {
 
 void FillNoneOfEnabledPads(Session& session) {
     for (Pad pad : kPads)
-        if (session.editor.padEnabled[PadIndex(pad)]) session.profile.FillNone(pad);
+        if (session.PadEnabled(pad)) session.profile.FillNone(pad);
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {

@@ -36,9 +36,6 @@ struct EditorState {
     // boxes and the hot spots follow from it.
     PadSelector pads;
 
-    // chkPad1, chkPad2, chkSWEnabled: ticked means the pad is enabled.
-    std::array<bool, 3> padEnabled = {true, false, false};
-
     std::array<QuickButton, 4> quickButtons = {{
         {"", "Save settings using current filename."},
         {"", "Change to SNESKey9x(sneskey for windows) Mode"},

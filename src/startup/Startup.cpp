@@ -22,10 +22,10 @@ namespace {
 
 void ApplyPadEnableSettings(Session& session) {
     for (Pad pad : kPads) {
-        const bool ticked = session.config().Yes(*RowOf(pad).enabled);
-        // A box that changes runs its click handling, which writes the value back.
-        if (session.editor.padEnabled[PadIndex(pad)] != ticked)
-            ClickPadEnable(session, pad, ticked);
+        const bool ticked = session.PadEnabled(pad);
+        // The window is built with only chkPad1 ticked. A box that changes runs
+        // its click handling, which writes the value back.
+        if (ticked != (pad == Pad::Snes1)) ClickPadEnable(session, pad, ticked);
     }
 }
 

@@ -309,7 +309,7 @@ TEST_F(DosRunTest, AutomaticRunWithCloseEndsZandrelAfterTheStart) {
 }
 
 TEST_F(DosRunTest, BlankSlotsOfTickedPadsBecomeNone) {
-    t.session.editor.padEnabled = {false, true, true};
+    t.SetPadsEnabled({false, true, true});
     profile().SetButton(Pad::Snes2, "A", "  ");
     profile().SetButton(Pad::Side, "M", "Q");
     RunDos(t.session);

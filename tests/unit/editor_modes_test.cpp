@@ -114,10 +114,10 @@ TEST_F(EditorModes, PadSelectionChangesNoSettingAndMarksNothing) {
 
 TEST_F(EditorModes, PadLabelTogglesItsBoxAndStoresEachTime) {
     ClickPadLabel(t.session, Pad::Snes2);
-    EXPECT_TRUE(editor().padEnabled[1]);
+    EXPECT_TRUE(t.session.PadEnabled(Pad::Snes2));
     EXPECT_EQ(t.settings.values[setting::SNES2Enabled.key], "True");
     ClickPadLabel(t.session, Pad::Snes2);
-    EXPECT_FALSE(editor().padEnabled[1]);
+    EXPECT_FALSE(t.session.PadEnabled(Pad::Snes2));
     EXPECT_EQ(t.settings.values[setting::SNES2Enabled.key], "False");
     EXPECT_EQ(t.settings.writes.size(), 2u);
     EXPECT_TRUE(t.session.profile.changed);

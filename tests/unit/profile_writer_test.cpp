@@ -64,7 +64,7 @@ TEST_F(WriterTest, SavedIniHoldsAllPadsInTheLayout) {
     profile().SetNumShifts(Pad::Side, -2);
     profile().SetShifts(Pad::Side, "M;C");
     profile().SetDiagonal(Pad::Side, Diagonal::DownRight, "x");
-    t.session.editor.padEnabled = {true, false, false};  // no part in saving
+    t.SetPadsEnabled({true, false, false});  // no part in saving
     profile().changed = false;
 
     ASSERT_TRUE(SaveSet(t.session, File("p.ini")));
@@ -99,7 +99,7 @@ TEST_F(WriterTest, RunTimeIniHoldsOnlyTheEnabledPads) {
     SetUpPad1();
     profile().SetProgName("go.exe");
     profile().SetXtra("   ");  // only blanks: no ExtraCommands line
-    t.session.editor.padEnabled = {true, false, true};
+    t.SetPadsEnabled({true, false, true});
 
     ASSERT_TRUE(WriteFile(t.session, File("Default.ini")));
     EXPECT_EQ(t.folder.Read("Default.ini"),
@@ -112,7 +112,7 @@ TEST_F(WriterTest, RunTimeIniHoldsOnlyTheEnabledPads) {
 }
 
 TEST_F(WriterTest, SkiWithOnlyTheSideWinderStartsWithItsHeader) {
-    t.session.editor.padEnabled = {false, false, true};
+    t.SetPadsEnabled({false, false, true});
     profile().SetButton(Pad::Side, "M", "Repeat(3) m");
     ASSERT_TRUE(WriteFile(t.session, File("Default.ski")));
     EXPECT_EQ(t.folder.Read("Default.ski"),
@@ -123,7 +123,7 @@ TEST_F(WriterTest, SkiWithOnlyTheSideWinderStartsWithItsHeader) {
 }
 
 TEST_F(WriterTest, NoPadEnabledLeavesOnlyConfigAndTail) {
-    t.session.editor.padEnabled = {false, false, false};
+    t.SetPadsEnabled({false, false, false});
     profile().SetProgName("");
     ASSERT_TRUE(WriteFile(t.session, File("empty.ski")));
     EXPECT_TRUE(std::filesystem::exists(File("empty.ski")));
@@ -141,7 +141,7 @@ TEST_F(WriterTest, NoPadEnabledLeavesOnlyConfigAndTail) {
 }
 
 TEST_F(WriterTest, KindIsTakenFromTheLastThreeLettersInAnyCase) {
-    t.session.editor.padEnabled = {false, false, false};
+    t.SetPadsEnabled({false, false, false});
     profile().SetProgName("go");
     profile().runBat = true;
     profile().autoProg = true;
@@ -150,7 +150,7 @@ TEST_F(WriterTest, KindIsTakenFromTheLastThreeLettersInAnyCase) {
     EXPECT_EQ(ProfileFileText(t.session, "p.SkI", true), "\r\nSKIProgPath = go\r\n");
     // Neither INI nor SKI: no [CONFIG] block, no tail; sections start the file.
     EXPECT_EQ(ProfileFileText(t.session, "p.txt", true), "");
-    t.session.editor.padEnabled = {false, true, false};
+    t.SetPadsEnabled({false, true, false});
     EXPECT_EQ(ProfileFileText(t.session, "p.ini.bak", true).substr(0, 9), "[SNES2]\r\n");
 }
 
@@ -209,7 +209,7 @@ TEST_F(WriterTest, EveryWrittenProfileReadsBack) {
             for (int d = 0; d < 4; ++d) original.SetDiagonal(pad, static_cast<Diagonal>(d), pick());
             original.SetNumShifts(pad, static_cast<std::int16_t>(random() % 5) - 1);
             original.SetShifts(pad, round % 2 ? "L; R" : "");
-            t.session.editor.padEnabled[PadIndex(pad)] = !runTime || random() % 2;
+            t.SetPadEnabled(pad, !runTime || random() % 2);
         }
         original.SetProgName(round % 2 ? "c:\\program files\\go.exe" : "go.exe");
         original.SetXtra(round % 2 ? " -x  y" : "");
@@ -225,7 +225,7 @@ TEST_F(WriterTest, EveryWrittenProfileReadsBack) {
 
         const std::string kind = FileKindOf(name);
         for (Pad pad : kPads) {
-            const bool written = t.session.editor.padEnabled[PadIndex(pad)];
+            const bool written = t.session.PadEnabled(pad);
             for (std::size_t i = 0; i < PadButtons(pad).size(); ++i) {
                 const std::string value = RemoveSpaces(original.ButtonAt(pad, i));
                 EXPECT_EQ(profile().ButtonAt(pad, i),

@@ -158,7 +158,7 @@ TEST_F(StartupTest, PadEnableBoxesFollowTheSettingsAndWriteBackChanges) {
     Setting("SNES1Enabled") = "yes";
     Setting("SWEnabled") = "True";
     Start();
-    EXPECT_EQ(t.session.editor.padEnabled, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(t.PadsEnabled(), (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(Setting("SNES1Enabled"), "False");
 }
 

@@ -92,7 +92,8 @@ struct TraySession : TestSession {
         settings.values = {{"Validate", "False"},
                            {"DosLocation", folder.File("bin/sneskey.exe")},
                            {"WindowsLocation", folder.File("bin/sneskey9x.exe")},
-                           {"MinOnRun", "False"}};
+                           {"MinOnRun", "False"},
+                           {"SNES1Enabled", "True"}};
         const std::string program = "[CONFIG]\r\nProgPath = " + folder.File("go.sh") + "\r\n";
         folder.Write("a.ini", program + "[SNES]\r\nA = one\r\n");
         folder.Write("b.ski", "[SNES]\r\nA = two\r\n");
