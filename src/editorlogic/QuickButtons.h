@@ -2,12 +2,13 @@
 #include <optional>
 #include <string_view>
 
-#include "editorlogic/Command.h"
+#include "profile/CommandTable.h"
 #include "profile/SlotNames.h"
 #include "session/EditorState.h"
 
 namespace zandrel {
 
+// The quick-button captions are the commands' rows (profile/CommandTable.h).
 // The command of a quick button's caption, compared exactly (letter case
 // included); nothing for any other caption.
 std::optional<Command> QuickButtonCommand(std::string_view caption);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "doubles/TestSession.h"
+#include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
 #include "editorlogic/MenuBar.h"
@@ -168,13 +169,31 @@ TEST(QuickButtons, SetShiftsFollowsThePadShown) {
     EXPECT_EQ(t.session.editor.pads.ShownPad(), Pad::Side);
 }
 
+// The commands that open a window ask the user interface for it.
+TEST(Commands, DialogCommandsOpenTheirWindow) {
+    const std::pair<Command, const char*> cases[] = {
+        {Command::QuickSet, "ShowQuickSetDialog"},   {Command::Diagonals, "ShowDiagonalsDialog"},
+        {Command::SelectKey, "ShowSelectKeyDialog"}, {Command::ShiftsPad1, "ShowShiftsDialog 0"},
+        {Command::AboutModal, "ShowAboutBox modal"}, {Command::AboutModeless, "ShowAboutBox"},
+    };
+    for (const auto& [command, call] : cases) {
+        test::TestSession t;
+        RunCommand(t.session, command);
+        EXPECT_EQ(t.ui.calls, std::vector<std::string>{call}) << call;
+    }
+    test::TestSession t;
+    ClickSideWinder(t.session);
+    RunCommand(t.session, Command::ShiftsShownPad);
+    EXPECT_EQ(t.ui.calls, std::vector<std::string>{"ShowShiftsDialog 2"});
+}
+
 TEST(Toolbar, SixteenPositionsWithFiveSeparators) {
     const auto positions = ToolbarPositions();
     ASSERT_EQ(positions.size(), 16u);
     std::vector<int> separators;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         EXPECT_EQ(positions[i].number, static_cast<int>(i) + 1);
-        if (positions[i].separator) separators.push_back(positions[i].number);
+        if (positions[i].separator()) separators.push_back(positions[i].number);
     }
     EXPECT_EQ(separators, (std::vector<int>{5, 7, 9, 11, 14}));
     EXPECT_EQ(positions[5].command, Command::Run);
@@ -187,7 +206,7 @@ TEST(Toolbar, HoverTextByPosition) {
     std::vector<Extent> extents;
     int left = 0;
     for (const auto& position : ToolbarPositions()) {
-        const int width = position.separator ? 6 : 23;
+        const int width = position.separator() ? 6 : 23;
         extents.push_back({left, width});
         left += width;
     }

@@ -179,7 +179,7 @@ TEST_F(OptionsTest, QuickButtonListsAndPreviewsFollowTheMode) {
         ChooseQuickButton(t.session, model, 1, c.chosen);
         EXPECT_EQ(model.quickPreview[1], c.preview) << c.chosen;
     }
-    EXPECT_TRUE(std::is_sorted(kQuickButtonNames.begin(), kQuickButtonNames.end(),
+    EXPECT_TRUE(std::is_sorted(QuickButtonWords().begin(), QuickButtonWords().end(),
                                [](const char* a, const char* b) { return std::string(a) < b; }));
 }
 
