@@ -98,38 +98,13 @@ void LoadPadSkins(Session& session) {
 }
 
 void LoadPadFontColors(Session& session) {
-    session.editor.labelColor =
-        ParseColorNumber(session.config().Text(*RowOf(session.editor.pads.ShownPad()).fontColor))
-            .value_or(DefaultLabelColor());
+    session.editor.labelColor = session.config()
+                                    .Color(*RowOf(session.editor.pads.ShownPad()).fontColor)
+                                    .value_or(DefaultLabelColor());
 }
 
 std::uint32_t DefaultLabelColor() {
     return ParseColorNumber(setting::kDefaultFontColor).value_or(0);
-}
-
-std::optional<std::uint32_t> ParseColorNumber(const std::string& stored) {
-    const std::string text = RemoveSpaces(stored);
-    std::uint64_t value = 0;
-    std::size_t i = 0, digits = 0;
-    const bool hex = text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h');
-    if (hex) {
-        i = 2;
-        for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]));
-             ++i, ++digits) {
-            if (digits >= 8) return std::nullopt;
-            const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
-            value = value * 16 + static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10);
-        }
-        if (i < text.size() && text[i] == '&') ++i;
-    } else {
-        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
-             ++i, ++digits) {
-            if (digits >= 10) return std::nullopt;
-            value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        }
-    }
-    if (digits == 0 || i != text.size() || value > 0xFFFFFF) return std::nullopt;
-    return static_cast<std::uint32_t>(value);
 }
 
 void LoadQuickButtonCaptions(Session& session) {

@@ -44,9 +44,6 @@ bool ProgramFieldsEnabled(const Session& session);
 void LoadPadSkins(Session& session);
 void LoadPadFontColors(Session& session);
 
-// A colour number stored as decimal text or as "&H...&" hexadecimal,
-// 0x00BBGGRR. Nothing for any other text or a number beyond 0xFFFFFF.
-std::optional<std::uint32_t> ParseColorNumber(const std::string& text);
 // The label colour when the stored one is no colour: the font-colour rows'
 // default, as a number.
 std::uint32_t DefaultLabelColor();

@@ -54,10 +54,6 @@ OptionBox Partner(OptionBox box) {
     return box;
 }
 
-bool TickedAtOpen(const OptionBoxInfo& info, const std::string& stored) {
-    return YesByRule(info.shownBy, stored);
-}
-
 bool IsQuickButtonName(const std::string& text) {
     const auto words = QuickButtonWords();
     return std::find(words.begin(), words.end(), text) != words.end();
@@ -106,12 +102,12 @@ OptionsModel OpenOptions(Session& session) {
         // A box that an earlier one has excluded stays unticked, so at most one
         // of chkMinimize and chkClickOpen opens ticked.
         if (!model.Enabled(info.box)) continue;
-        if (TickedAtOpen(info, config.Text(*info.setting))) SetOptionBox(model, info.box, true);
+        if (config.YesBy(info.shownBy, *info.setting)) SetOptionBox(model, info.box, true);
     }
     for (Pad pad : kPads) {
         const PadRow& row = RowOf(pad);
         model.fontColors[PadIndex(pad)] =
-            ParseColorNumber(config.Text(*row.fontColor)).value_or(DefaultLabelColor());
+            config.Color(*row.fontColor).value_or(DefaultLabelColor());
         model.skins[PadIndex(pad)] = config.Text(*row.skin);
     }
     model.startTab = std::clamp(session.shared.OptionsStartTab, 1, kOptionsTabCount);

@@ -30,9 +30,9 @@ struct OptionBoxInfo {
     OptionBox box;
     const char* control;  // objectName of the check box
     const char* caption;
-    const Setting* setting;  // the row it stands for
-    SettingKind shownBy;     // ticked at opening: YesUnlessFalse or YesIfTrue
-    int tab;                 // 1 General, 3 SNESKey9X
+    const YesNoSetting* setting;  // the row it stands for
+    SettingKind shownBy;          // ticked at opening: YesUnlessFalse or YesIfTrue
+    int tab;                      // 1 General, 3 SNESKey9X
 };
 extern const std::array<OptionBoxInfo, kOptionBoxCount> kOptionBoxes;
 

@@ -15,58 +15,9 @@ std::string RunFailureMessage(std::string_view description) {
     return "There was an error!\r\n" + std::string(description);
 }
 
-namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The mantissa of a number written " [+-]digits[.digits][e[+-]digits] ",
-// where either side of the point may be empty but not both; nothing when
-// the text is not such a number. No conversion, so no locale.
-std::optional<std::string_view> MantissaOf(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    std::size_t at = 0;
-    const auto skipDigits = [&text, &at] {
-        const std::size_t from = at;
-        while (at < text.size() && IsDigit(text[at])) ++at;
-        return at - from;
-    };
-    if (text[at] == '+' || text[at] == '-') ++at;
-    const std::size_t start = at;
-    std::size_t digits = skipDigits();
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        digits += skipDigits();
-    }
-    if (digits == 0) return std::nullopt;
-    const std::string_view mantissa = text.substr(start, at - start);
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-        if (skipDigits() == 0) return std::nullopt;
-    }
-    if (at != text.size()) return std::nullopt;
-    return mantissa;
-}
-
-}  // namespace
-
-bool MinOnRunIsYes(const std::string& text) {
-    if (EqualsNoCase(text, "True")) return true;
-    if (EqualsNoCase(text, "False")) return false;
-    // A number is zero exactly when every digit of its mantissa is 0.
-    if (const auto mantissa = MantissaOf(text))
-        return mantissa->find_first_of("123456789") != std::string_view::npos;
-    throw CommandError("The setting \"MinOnRun\" holds \"" + text +
-                       "\", which is neither True, False nor a number.");
-}
-
 void HideFrameUnderMinOnRun(Session& session) {
     const auto& flags = session.shared.flags;
-    const bool minOnRun = MinOnRunIsYes(session.config().Text(setting::MinOnRun));
+    const bool minOnRun = session.config().Yes(setting::MinOnRun);
     if (minOnRun || (flags.AutoRun && flags.AutoMinimizeOnLoad)) session.ui().HideFrame();
 }
 

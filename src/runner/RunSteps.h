@@ -10,10 +10,6 @@ class Session;
 // The message of a run or open command that failed unexpectedly.
 std::string RunFailureMessage(std::string_view description);
 
-// The setting MinOnRun as yes or no: "True" or "False" in any letter case, or
-// a number (yes unless 0). Any other text, "" included, throws CommandError.
-bool MinOnRunIsYes(const std::string& text);
-
 // Hides the frame when MinOnRun says so, or when an automatic run was asked to
 // minimise Zandrel. Throws CommandError for a MinOnRun that is not yes or no.
 void HideFrameUnderMinOnRun(Session& session);

@@ -319,17 +319,6 @@ TEST_F(DosRunTest, BlankSlotsOfTickedPadsBecomeNone) {
     EXPECT_EQ(profile().Button(Pad::Side, "M"), "Q");
 }
 
-TEST(MinOnRun, YesNoOrFailure) {
-    for (const char* yes : {"True", "true", "TRUE", "1", "-1", "2.5", " 3 ", "0.01", ".5", "1e3",
-                            "+.5", "1.", "2E-3", "0.000001"})
-        EXPECT_TRUE(MinOnRunIsYes(yes)) << yes;
-    for (const char* no : {"False", "false", "fALSE", "0", "-0", "0.0", "0e5", " 0 ", "00.00e+7"})
-        EXPECT_FALSE(MinOnRunIsYes(no)) << no;
-    for (const char* bad : {"", " ", "yes", "no", "1x", "0x1", "inf", "1,5", "--1", ".", "1e", "e5",
-                            "1.2.3", "1 2", "\t1", "1e+"})
-        EXPECT_THROW(MinOnRunIsYes(bad), CommandError) << '"' << bad << '"';
-}
-
 // A DOS SNESKey runs inside the DOS machine and is handed DOS paths.
 class DosMachineRunTest : public ::testing::Test {
   protected:
