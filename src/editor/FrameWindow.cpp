@@ -18,7 +18,6 @@
 #include "editor/EditorWindow.h"
 #include "editor/TrayIcon.h"
 #include "editorlogic/Commands.h"
-#include "editorlogic/Editor.h"
 #include "editorlogic/MenuBar.h"
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"

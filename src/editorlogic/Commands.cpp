@@ -1,6 +1,6 @@
 #include "editorlogic/Commands.h"
 
-#include "editorlogic/Editor.h"
+#include "editorlogic/ModeSwitch.h"
 #include "files/FileCommands.h"
 #include "files/ProfileList.h"
 #include "keys/Validator.h"

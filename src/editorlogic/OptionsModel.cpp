@@ -4,8 +4,9 @@
 #include <filesystem>
 
 #include "dos/DosWorld.h"
-#include "editorlogic/Editor.h"
 #include "editorlogic/ProgramLocations.h"
+#include "editorlogic/QuickButtons.h"
+#include "editorlogic/Skins.h"
 #include "mapper/CompanionSetup.h"
 #include "profile/CommandTable.h"
 #include "profile/PadTable.h"

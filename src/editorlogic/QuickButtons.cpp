@@ -1,6 +1,8 @@
 #include "editorlogic/QuickButtons.h"
 
 #include "editorlogic/StatusBar.h"
+#include "profile/Settings.h"
+#include "session/Session.h"
 
 namespace zandrel {
 
@@ -19,6 +21,11 @@ void HoverQuickButton(EditorState& editor, int index) {
     QuickButton& button = editor.quickButtons.at(index);
     if (const char* tooltip = QuickButtonHoverTooltip(button.caption)) button.tooltip = tooltip;
     ShowHelpText(editor.status, button.tooltip);
+}
+
+void LoadQuickButtonCaptions(Session& session) {
+    for (int i = 0; i < 4; ++i)
+        session.editor.quickButtons[i].caption = session.config().Text(setting::QB[i]);
 }
 
 }  // namespace zandrel

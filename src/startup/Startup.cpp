@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "editorlogic/Commands.h"
-#include "editorlogic/Editor.h"
+#include "editorlogic/PadClicks.h"
+#include "editorlogic/QuickButtons.h"
+#include "editorlogic/Skins.h"
 #include "files/LineReader.h"
 #include "files/ProfileList.h"
 #include "files/ProfileReader.h"

@@ -2,7 +2,7 @@
 
 #include "doubles/TestSession.h"
 #include "editorlogic/Diagonals.h"
-#include "editorlogic/Editor.h"
+#include "editorlogic/PadClicks.h"
 
 namespace zandrel {
 namespace {

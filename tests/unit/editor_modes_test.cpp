@@ -3,9 +3,13 @@
 #include <filesystem>
 
 #include "doubles/TestSession.h"
-#include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
+#include "editorlogic/ModeSwitch.h"
+#include "editorlogic/PadClicks.h"
+#include "editorlogic/RunOptions.h"
+#include "editorlogic/Skins.h"
 #include "profile/Settings.h"
+#include "session/Mode.h"
 
 namespace zandrel {
 namespace {

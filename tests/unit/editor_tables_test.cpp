@@ -4,13 +4,14 @@
 
 #include "doubles/TestSession.h"
 #include "editorlogic/Commands.h"
-#include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
 #include "editorlogic/MenuBar.h"
+#include "editorlogic/PadClicks.h"
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
 #include "profile/Settings.h"
+#include "session/Mode.h"
 
 namespace zandrel {
 namespace {

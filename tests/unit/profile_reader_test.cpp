@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "doubles/TestSession.h"
-#include "editorlogic/Editor.h"
 #include "files/ProfileReader.h"
 
 namespace zandrel {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "doubles/TestSession.h"
-#include "editorlogic/Editor.h"
+#include "editorlogic/PadClicks.h"
 #include "editorlogic/QuickSetModel.h"
 
 namespace zandrel {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "doubles/TestSession.h"
-#include "editorlogic/Editor.h"
 #include "editorlogic/ShiftKeys.h"
 
 namespace zandrel {

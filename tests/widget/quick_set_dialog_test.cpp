@@ -11,7 +11,7 @@
 #include "dialogs/PadButton.h"
 #include "dialogs/QuickSetDialog.h"
 #include "doubles/TestSession.h"
-#include "editorlogic/Editor.h"
+#include "editorlogic/PadClicks.h"
 
 namespace zandrel {
 namespace {

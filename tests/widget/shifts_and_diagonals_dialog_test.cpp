@@ -11,7 +11,7 @@
 #include "dialogs/EditDialogs.h"
 #include "dialogs/ShiftsDialog.h"
 #include "doubles/TestSession.h"
-#include "editorlogic/Editor.h"
+#include "editorlogic/PadClicks.h"
 
 namespace zandrel {
 namespace {
