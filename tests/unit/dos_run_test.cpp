@@ -8,7 +8,6 @@
 #include "doubles/TestSession.h"
 #include "profile/CommandError.h"
 #include "runner/DosRun.h"
-#include "runner/RunSteps.h"
 #include "runner/Runner.h"
 
 namespace zandrel {

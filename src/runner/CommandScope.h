@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zandrel {
 
 class Session;
+
+// What every run or open command does around its steps.
 
 // The message of a run or open command that failed unexpectedly.
 std::string RunFailureMessage(std::string_view description);
@@ -13,20 +14,6 @@ std::string RunFailureMessage(std::string_view description);
 // Hides the frame when MinOnRun says so, or when an automatic run was asked to
 // minimise Zandrel. Throws CommandError for a MinOnRun that is not yes or no.
 void HideFrameUnderMinOnRun(Session& session);
-
-// Every blank slot of the ticked pads becomes "none".
-void FillNoneOfEnabledPads(Session& session);
-
-// Extra commands as separate arguments: words end at blanks and tabs, and
-// nothing else (quotes, ";", "$", "*") has a meaning.
-std::vector<std::string> SplitWords(std::string_view text);
-
-// The folder a started program runs in: FolderOf the program name, which must
-// exist. Throws CommandError otherwise.
-std::string WorkingFolderOf(std::string_view programName);
-
-// The text of the profile list cmbConfig ("" when nothing is selected).
-std::string ProfileListText(const Session& session);
 
 // Puts CurrentProfilePath back and ends the automatic run (AutoRun cleared)
 // however a run or open command ends.
