@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/QtText.h"
 #include "editorlogic/AbuseLock.h"
 #include "editorlogic/ProgramLocations.h"
 #include "options/OptionsWidgets.h"
@@ -24,13 +25,6 @@
 
 namespace zandrel {
 namespace {
-
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, int x, int y, int width, int height) {

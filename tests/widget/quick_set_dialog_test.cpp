@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "dialogs/EditDialogs.h"
-#include "dialogs/PadButton.h"
+#include "dialogs/PictureButton.h"
 #include "dialogs/QuickSetDialog.h"
 #include "doubles/TestSession.h"
 #include "editorlogic/PadClicks.h"
@@ -94,7 +94,7 @@ TEST_F(QuickSetDialogTest, WindowPlacesAndPictures) {
     EXPECT_EQ(Child<QPushButton>("cmdCancel")->text(), "Cancel");
     EXPECT_EQ(Child("cmdSNES2")->toolTip(), "Click here to select SNES Pad 1 Mode");
     for (const char* name : {"cmdSNES", "cmdSW", "cmdSNES2", "cmdSNES1"})
-        EXPECT_TRUE(Child<PadButton>(name)->HasPictures()) << name;
+        EXPECT_TRUE(Child<PictureButton>(name)->HasPictures()) << name;
     // Nothing takes part in Tab focus traversal.
     for (QWidget* child : dialog->findChildren<QWidget*>())
         EXPECT_FALSE(child->focusPolicy() & Qt::TabFocus) << child->objectName().toStdString();
