@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "FrameFixture.h"
 #include "editor/TrayIcon.h"
 #include "editorlogic/TrayMenu.h"
 #include "files/ProfileList.h"
+#include "widget/FrameFixture.h"
 
 namespace zandrel::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "FrameFixture.h"
 #include "files/ProfileList.h"
+#include "widget/FrameFixture.h"
 
 namespace zandrel::test {
 namespace {

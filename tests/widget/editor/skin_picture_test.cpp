@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "GifBuilder.h"
 #include "editor/SkinPicture.h"
 #include "files/GifPicture.h"
+#include "widget/GifBuilder.h"
 
 namespace zandrel {
 namespace {

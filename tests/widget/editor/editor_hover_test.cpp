@@ -2,8 +2,8 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "FrameFixture.h"
 #include "editorlogic/HotSpots.h"
+#include "widget/FrameFixture.h"
 
 namespace zandrel::test {
 namespace {
