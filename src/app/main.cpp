@@ -18,13 +18,15 @@
 #include "startup/Startup.h"
 
 int main(int argc, char* argv[]) {
+    // Qt takes its own options (-platform, -display, -style, -session, ...)
+    // out of argv; the words it leaves are Zandrel's command line.
+    QApplication app(argc, argv);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
     // A plain start while Zandrel runs brings that one back, before this one
     // opens any window.
-    std::vector<std::string> arguments(argv + 1, argv + argc);
     const QString handOver = zandrel::HandOverAddressHere();
     if (zandrel::HandsOverToRunning(arguments) && zandrel::AskRunningToComeBack(handOver)) return 0;
 
-    QApplication app(argc, argv);
     // The resources live in the static zandrel_gui library, so they must be registered by hand.
     Q_INIT_RESOURCE(zandrel_ui);
     QApplication::setApplicationName(QStringLiteral("Zandrel"));

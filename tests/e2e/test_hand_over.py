@@ -45,8 +45,8 @@ class HandOverTest(unittest.TestCase):
         return [w for w in screen.windows() if min(screen.size(w)) >= 300
                 and desktop.xdotool("getwindowname", w).stdout.strip() == "Zandrel"]
 
-    def assert_brought_back(self, zandrel, screen):
-        again = self.start_again(zandrel)
+    def assert_brought_back(self, zandrel, screen, args=()):
+        again = self.start_again(zandrel, args)
         self.assertEqual(again.wait(TIMEOUT), 0)
         screen.wait_state("maximised")
         desktop.wait_focus(screen.frame(), "the frame brought back")
@@ -68,6 +68,12 @@ class HandOverTest(unittest.TestCase):
         desktop.xdotool("windowminimize", screen.frame())
         screen.wait_state("minimised")
         self.assert_brought_back(zandrel, screen)
+
+    def test_a_start_with_only_qt_options_is_a_plain_start(self):
+        zandrel, screen = self.launch(dict(SETTINGS, Min2Tray="False"))
+        desktop.xdotool("windowminimize", screen.frame())
+        screen.wait_state("minimised")
+        self.assert_brought_back(zandrel, screen, ["-platform", "xcb", "-name", "zandrel"])
 
     def test_a_start_with_arguments_runs_as_a_zandrel_of_its_own(self):
         zandrel, screen = self.launch(SETTINGS)
