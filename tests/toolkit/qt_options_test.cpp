@@ -22,10 +22,14 @@ std::vector<std::string> WordsLeftByQt(std::vector<std::string> line) {
 }
 
 TEST(QtOptions, AreNotLeftForZandrelWhereverTheyStand) {
-    const std::vector<std::string> left = WordsLeftByQt(
-        {"-style", "Fusion", "/R", "-stylesheet", "none.qss", "a.ini", "-reverse", "-qwindowtitle",
-         "Title", "--style", "Fusion", "-qwindowgeometry", "640x480", "-session", "s1", "-K",
-         "-qwindowicon", "none.png", "-widgetcount", "-platformtheme", "none", "b.ski"});
+    const std::vector<std::string> left =
+        WordsLeftByQt({"-style",           "Fusion",       "/R",       "-stylesheet",
+                       "none.qss",         "a.ini",        "-reverse",  //
+                       "-qwindowtitle",    "Title",        "--style",  "Fusion",
+                       "-qwindowgeometry", "640x480",  //
+                       "-session",         "s1",           "-K",       "-qwindowicon",
+                       "none.png",         "-widgetcount",  //
+                       "-platformtheme",   "none",         "b.ski"});
     EXPECT_EQ(left, (std::vector<std::string>{"/R", "a.ini", "-K", "b.ski"}));
 }
 
@@ -35,12 +39,12 @@ TEST(QtOptions, LeaveEveryZandrelSwitchAndDashedProfileName) {
         WordKind kind;
     };
     const Case cases[] = {
-        {"-H", WordKind::Switch},        {"-m", WordKind::Switch},
-        {"-O", WordKind::Switch},        {"-k", WordKind::Switch},
-        {"-/A", WordKind::Switch},       {"-C", WordKind::Switch},
-        {"-g", WordKind::Switch},        {"-?", WordKind::Usage},
-        {"/R", WordKind::Switch},        {"/h", WordKind::Switch},
-        {"-R", WordKind::ProfileName},   {"-reverse.ini", WordKind::ProfileName},
+        {"-H", WordKind::Switch},          {"-m", WordKind::Switch},
+        {"-O", WordKind::Switch},          {"-k", WordKind::Switch},
+        {"-/A", WordKind::Switch},         {"-C", WordKind::Switch},
+        {"-g", WordKind::Switch},          {"-?", WordKind::Usage},
+        {"/R", WordKind::Switch},          {"/h", WordKind::Switch},
+        {"-R", WordKind::ProfileName},     {"-reverse.ini", WordKind::ProfileName},
         {"-x.ski", WordKind::ProfileName}, {"-", WordKind::ProfileName},
         {"--", WordKind::ProfileName},
     };
