@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,15 +23,16 @@ std::vector<std::string> WordsLeftByQt(std::vector<std::string> line) {
     return {argv.begin() + 1, argv.begin() + argc};
 }
 
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
 TEST(QtOptions, AreNotLeftForZandrelWhereverTheyStand) {
-    const std::vector<std::string> left =
-        WordsLeftByQt({"-style",           "Fusion",       "/R",       "-stylesheet",
-                       "none.qss",         "a.ini",        "-reverse",  //
-                       "-qwindowtitle",    "Title",        "--style",  "Fusion",
-                       "-qwindowgeometry", "640x480",  //
-                       "-session",         "s1",           "-K",       "-qwindowicon",
-                       "none.png",         "-widgetcount",  //
-                       "-platformtheme",   "none",         "b.ski"});
+    const std::vector<std::string> left = WordsLeftByQt(
+        Words("-style Fusion /R -stylesheet none.qss a.ini -reverse -qwindowtitle Title "
+              "--style Fusion -qwindowgeometry 640x480 -session s1 -K -qwindowicon none.png "
+              "-widgetcount -platformtheme none b.ski"));
     EXPECT_EQ(left, (std::vector<std::string>{"/R", "a.ini", "-K", "b.ski"}));
 }
 
