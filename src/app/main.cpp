@@ -7,6 +7,7 @@
 #include "editor/FrameWindow.h"
 #include "platform/linux/DosBoxMachine.h"
 #include "platform/linux/LocalHandOver.h"
+#include "platform/linux/QtDisplay.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtPrompts.h"
 #include "platform/linux/QtSettingsStore.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     // Qt takes its own options (-platform, -display, -style, -session, ...)
     // out of argv; the words it leaves are Zandrel's command line.
     QApplication app(argc, argv);
+    zandrel::ShareQtDisplay();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     // A plain start while Zandrel runs brings that one back, before this one
     // opens any window.
