@@ -1,4 +1,4 @@
-#include "platform/linux/QtDisplay.h"
+#include "linux/QtDisplay.h"
 
 #include <QGuiApplication>
 
