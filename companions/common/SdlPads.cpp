@@ -1,5 +1,8 @@
 #include "SdlPads.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "VirtualPadFeed.h"
@@ -41,6 +44,7 @@ bool SdlPads::Init(bool virtualOnly, const VirtualPadFeed* feed, const MappingSo
         return false;
     }
     initialised_ = true;
+    goneFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     // Before any pad is looked at, so that these take the place of SDL's
     // built-in entries for the same pads.
     if (!mappings.database.empty())
@@ -52,6 +56,7 @@ bool SdlPads::Init(bool virtualOnly, const VirtualPadFeed* feed, const MappingSo
 
 SdlPads::~SdlPads() {
     while (!devices_.empty()) Remove(devices_.back().id);
+    if (goneFd_ >= 0) ::close(goneFd_);
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -64,7 +69,11 @@ void SdlPads::Dispatch(Listener& listener) {
         std::stable_sort(devices_.begin(), devices_.end(),
                          [](const Device& a, const Device& b) { return a.place < b.place; });
         listener.DevicesChanged();
+        FlushAll(listener);
     }
+    // A new pad's reading starts once the listener knows the pad and its
+    // state when it came.
+    StartReaders(listener);
 }
 
 std::vector<PadDevice> SdlPads::Devices() const {
@@ -73,27 +82,40 @@ std::vector<PadDevice> SdlPads::Devices() const {
     return list;
 }
 
-std::vector<int> SdlPads::ReadFds() const {
-    std::vector<int> fds;
-    for (const auto& d : devices_)
-        if (d.evdev) fds.push_back(d.evdev->Fd());
-    return fds;
+void SdlPads::StartReaders(Listener& listener) {
+    for (auto& d : devices_) {
+        if (!d.evdev || d.reader.joinable()) continue;
+        d.reader = std::thread([this, pad = d.evdev.get(), id = d.id, &listener] {
+            pad->WaitInReads();
+            while (
+                pad->Read([&](ControlState before, ControlState after, EvdevPad::TimePoint when) {
+                    listener.ControlsChanged(id, before, after, when);
+                })) {
+            }
+            {
+                std::lock_guard lock(goneMutex_);
+                gone_.push_back(id);
+            }
+            const std::uint64_t one = 1;
+            [[maybe_unused]] auto n = ::write(goneFd_, &one, sizeof one);
+        });
+    }
 }
 
-void SdlPads::Read(int fd, bool hangUp, Listener& listener) {
-    const auto at = std::find_if(devices_.begin(), devices_.end(),
-                                 [&](const Device& d) { return d.evdev && d.evdev->Fd() == fd; });
-    if (at == devices_.end()) return;
-    Device& device = *at;
-    const bool present = !hangUp && device.evdev->Read([&](ControlState before, ControlState after,
-                                                           EvdevPad::TimePoint when) {
-        device.state = after;
-        listener.ControlsChanged(device.id, before, after, when);
-    });
-    if (present) return;
-    // Unplugged: its keys go up by the pad's going, not one control at a time.
-    Remove(device.id);
-    listener.DevicesChanged();
+void SdlPads::ReapGone(Listener& listener) {
+    std::uint64_t count;
+    [[maybe_unused]] auto n = ::read(goneFd_, &count, sizeof count);
+    std::vector<SDL_JoystickID> gone;
+    {
+        std::lock_guard lock(goneMutex_);
+        gone.swap(gone_);
+    }
+    for (SDL_JoystickID id : gone) {
+        if (!Find(id)) continue;
+        // Unplugged: its keys go up by the pad's going, not one control at a time.
+        Remove(id);
+        listener.DevicesChanged();
+    }
 }
 
 SdlPads::Device* SdlPads::Find(SDL_JoystickID id) {
@@ -136,7 +158,6 @@ void SdlPads::Add(int index) {
         device.touched = device.pending;
     }
     devices_.push_back(std::move(device));
-    ++generation_;
 }
 
 void SdlPads::Remove(SDL_JoystickID id) {
@@ -147,8 +168,11 @@ void SdlPads::Remove(SDL_JoystickID id) {
         SDL_GameControllerClose(at->controller);
     else if (at->joystick)
         SDL_JoystickClose(at->joystick);
+    if (at->reader.joinable()) {
+        at->evdev->Revoke();
+        at->reader.join();
+    }
     devices_.erase(at);
-    ++generation_;
 }
 
 void SdlPads::Stage(Device& device, ControlState next, Listener& listener) {

@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AssignPads.h"
@@ -17,11 +19,13 @@ class VirtualPadFeed;
 // only.
 //
 // SDL finds the pads (as they come and go) and their game-controller
-// mappings, but a real pad's events are read here from its own evdev node
-// (EvdevPad), so that the way from the kernel to the keys is one read and
-// nothing else: SDL gives no descriptor to wait on, and reading a pad through
-// it would mean a second reader of every event. SDL's virtual joysticks (the
-// virtual pad feed) are read through SDL's events, a batch of them at a time.
+// mappings, but a real pad's events are read from its own evdev node
+// (EvdevPad) by a thread of its own that waits in that read, so that the way
+// from the kernel to the keys is the wake-up of that read and nothing else:
+// SDL gives no descriptor to wait on, and reading a pad through it would mean
+// a second reader of every event. The listener hears of a real pad's changes
+// on that thread. SDL's virtual joysticks (the virtual pad feed) are read
+// through SDL's events, a batch of them at a time, on the pad thread.
 class SdlPads {
   public:
     class Listener {
@@ -53,20 +57,18 @@ class SdlPads {
     // the start go by their place.
     std::vector<PadDevice> Devices() const;
 
-    // The descriptors of the real pads, and reading one that is ready
-    // (`hangUp`: the device reported an error or hang-up). A pad whose device
-    // has gone is taken out at once.
-    std::vector<int> ReadFds() const;
-    void Read(int fd, bool hangUp, Listener& listener);
-    // Changes whenever a pad comes or goes.
-    unsigned Generation() const { return generation_; }
+    // Readable when a real pad's reading found its device gone; ReapGone
+    // then takes such pads out (DevicesChanged).
+    int GoneFd() const { return goneFd_; }
+    void ReapGone(Listener& listener);
 
   private:
     struct Device {
         SDL_JoystickID id = -1;
         std::string name, place, guid;
         bool known = true;
-        std::unique_ptr<EvdevPad> evdev;  // a real pad
+        std::unique_ptr<EvdevPad> evdev;  // a real pad, and its reading
+        std::thread reader;
         // A virtual pad, read through SDL.
         SDL_GameController* controller = nullptr;
         SDL_Joystick* joystick = nullptr;
@@ -88,8 +90,12 @@ class SdlPads {
     bool virtualOnly_ = false;
     bool firstDispatch_ = true;
     const VirtualPadFeed* feed_ = nullptr;
+    void StartReaders(Listener& listener);
+
     std::vector<Device> devices_;
-    unsigned generation_ = 0;
+    int goneFd_ = -1;
+    std::mutex goneMutex_;
+    std::vector<SDL_JoystickID> gone_;  // by the readers' threads
 };
 
 }  // namespace zandrel::companion
