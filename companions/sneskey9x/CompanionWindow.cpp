@@ -167,9 +167,10 @@ void CompanionWindow::AddSetupProblem(const QString& problem) {
     Render();
 }
 
-void CompanionWindow::Activate() {
+bool CompanionWindow::Activate() {
     if (mapping_) mapping_->SetActive(true);
     Render();
+    return mapping_ && mapping_->Active();
 }
 
 void CompanionWindow::Deactivate() {
@@ -189,6 +190,19 @@ void CompanionWindow::ShowAbout() {
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+bool CompanionWindow::HideAbout() {
+    if (!about_ || !about_->isVisible()) return false;
+    about_->hide();
+    return true;
+}
+
+void CompanionWindow::ComeToFront(const QString& path) {
+    if (!path.isEmpty()) OpenProfile(path);
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void CompanionWindow::Render() {

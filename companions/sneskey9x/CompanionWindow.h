@@ -35,6 +35,17 @@ class CompanionWindow : public QMainWindow {
     // window is open.
     void AddSetupProblem(const QString& problem);
 
+    // What its keys and menus do, for those who ask over its channel.
+    // Starts the mapping (Ctrl+E); true when it is active.
+    bool Activate();
+    // Opens the About window (Alt+H, A).
+    void ShowAbout();
+    // Hides the About window; false when it was not shown.
+    bool HideAbout();
+    // A later start handed over `path` ("" for none): maps it, and the
+    // window is back in front, normal.
+    void ComeToFront(const QString& path);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -42,10 +53,8 @@ class CompanionWindow : public QMainWindow {
     void BuildMenus();
     void BuildView();
     void StartMapping(const Profile& profile);
-    void Activate();
     void Deactivate();
     void ChooseProfile();
-    void ShowAbout();
     void Render();
 
     MappingOptions options_;

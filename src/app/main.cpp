@@ -6,6 +6,7 @@
 
 #include "editor/FrameWindow.h"
 #include "platform/linux/DosBoxMachine.h"
+#include "platform/linux/LocalCompanionChannel.h"
 #include "platform/linux/LocalHandOver.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtPrompts.h"
@@ -22,7 +23,11 @@ int main(int argc, char* argv[]) {
     // opens any window.
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const QString handOver = zandrel::HandOverAddressHere();
-    if (zandrel::HandsOverToRunning(arguments) && zandrel::AskRunningToComeBack(handOver)) return 0;
+    // The desktop's token for this start lets that one's window come to the front.
+    const std::string activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString();
+    if (zandrel::HandsOverToRunning(arguments) &&
+        zandrel::AskRunningToComeBack(handOver, activationToken))
+        return 0;
 
     QApplication app(argc, argv);
     // The resources live in the static zandrel_gui library, so they must be registered by hand.
@@ -44,7 +49,8 @@ int main(int argc, char* argv[]) {
         zandrel::ChooseProgramFolder(executableFolder, zandrel::UserDataHome());
     // What DOSBox says lands beside the files Zandrel writes.
     zandrel::DosBoxMachine dos(programFolder + "/dosbox.log");
-    zandrel::Session session({settings, prompts, processes, windows, dos, nativeKeys},
+    zandrel::LocalCompanionChannel own9x;
+    zandrel::Session session({settings, prompts, processes, windows, dos, nativeKeys, own9x},
                              programFolder);
     session.companionFolder = executableFolder;
     session.arguments = std::move(arguments);
@@ -53,7 +59,8 @@ int main(int argc, char* argv[]) {
     // Later starts find this one from now on; one that started with words
     // leaves the hand-over to a Zandrel that already has it.
     zandrel::HandOverListener handOverListener;
-    handOverListener.Listen(handOver, [&frame] { frame.ComeBack(); });
+    handOverListener.Listen(handOver,
+                            [&frame](const std::string& token) { frame.ComeBack(token); });
     prompts.beforeShow = [&frame] { frame.Render(); };
     zandrel::RunStartup(session);
     if (session.shared.Exiting) return 0;

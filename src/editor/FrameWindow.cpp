@@ -328,8 +328,12 @@ void FrameWindow::ShowFrameMaximized() {
     activateWindow();
 }
 
-void FrameWindow::ComeBack() {
+void FrameWindow::ComeBack(const std::string& activationToken) {
     if (!session_.editor.editorVisible || session_.shared.Exiting) return;
+    // Qt's Wayland windows activate themselves with the token in this
+    // variable, once, and then forget it.
+    if (!activationToken.empty())
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(activationToken));
     ShowFrameMaximized();
 }
 

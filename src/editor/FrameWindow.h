@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "editorlogic/Command.h"
@@ -37,8 +38,10 @@ class FrameWindow : public QMainWindow, public UserInterface {
     QAction* ToolbarAction(int number) const { return toolbarActions_.at(number - 1); }
     // A later start of Zandrel asked for this one: the frame comes back
     // maximised from the notification area or the task bar, raised and
-    // focused. Before start-up has shown it, it comes up by itself.
-    void ComeBack();
+    // focused, with the desktop's activation token of that start when it had
+    // one (a Wayland desktop raises a window only with one). Before start-up
+    // has shown it, it comes up by itself.
+    void ComeBack(const std::string& activationToken = {});
     // True once the frame has been drawn on the screen.
     bool Drawn() const { return drawn_; }
 

@@ -32,6 +32,15 @@ std::string WorkingFolderOf(std::string_view programName);
 // The text of the profile list cmbConfig ("" when nothing is selected).
 std::string ProfileListText(const Session& session);
 
+// What the options and switches ask of an opened SNESKey9X.
+struct DriveSteps {
+    bool activate = false;
+    bool about = false;
+    bool minimise = false;
+    bool hide = false;
+};
+DriveSteps AskedDriveSteps(const Session& session);
+
 // Puts CurrentProfilePath back and ends the automatic run (AutoRun cleared)
 // however a run or open command ends.
 class CommandScope {

@@ -28,14 +28,20 @@ bool HandsOverToRunning(const std::vector<std::string>& arguments) {
     return !HasCommandWords(arguments);
 }
 
-std::string HandOverAddress(const std::string& runtimeFolder, const std::string& tempFolder,
-                            unsigned userId, const std::string& display) {
+std::string LocalAddress(const std::string& program, const std::string& runtimeFolder,
+                         const std::string& tempFolder, unsigned userId,
+                         const std::string& display) {
     const std::string name =
-        "zandrel-" + std::to_string(userId) + "-" + DisplayPart(display) + ".socket";
+        program + "-" + std::to_string(userId) + "-" + DisplayPart(display) + ".socket";
     // A runtime folder that is not an absolute path is to be ignored.
     const bool runtime = !runtimeFolder.empty() && runtimeFolder.front() == '/';
     const std::string& folder = runtime ? runtimeFolder : tempFolder;
     return folder + "/" + name;
+}
+
+std::string HandOverAddress(const std::string& runtimeFolder, const std::string& tempFolder,
+                            unsigned userId, const std::string& display) {
+    return LocalAddress("zandrel", runtimeFolder, tempFolder, userId, display);
 }
 
 }  // namespace zandrel

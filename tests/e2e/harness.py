@@ -120,6 +120,32 @@ def wait_until(condition, what, timeout=TIMEOUT, interval=0.05):
     return value
 
 
+def local_address(runtime, program, display):
+    """Where Zandrel or its own SNESKey9X listens for this user on a display."""
+    display = display.rsplit(".", 1)[0] if "." in display.rpartition(":")[2] else display
+    return os.path.join(runtime, f"{program}-{os.getuid()}-{display or 'none'}.socket")
+
+
+def ask_local(address, request, timeout=TIMEOUT):
+    """Sends one request line over a local socket of Zandrel's programs and returns the answer
+    line without its end; None when nobody listens there."""
+    import socket
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as channel:
+        channel.settimeout(timeout)
+        try:
+            channel.connect(address)
+        except OSError:
+            return None
+        channel.sendall(request.encode() + b"\n")
+        answer = b""
+        while not answer.endswith(b"\n"):
+            chunk = channel.recv(512)
+            if not chunk:
+                return None
+            answer += chunk
+        return answer.decode().rstrip("\n")
+
+
 def write_script(path, command):
     """An executable shell script that runs the command."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
