@@ -42,7 +42,7 @@ void CompanionWindow::BuildMenus() {
     // The window menu comes first, so that Left from File reaches it.
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnuWindow"));
-    window->addAction(QStringLiteral("Mi&nimize"), this, [this] { showMinimized(); });
+    window->addAction(QStringLiteral("Mi&nimize"), this, [this] { Minimize(); });
     window->addSeparator();
     window->addAction(QStringLiteral("&Close"), this, [this] { close(); });
 
@@ -198,7 +198,22 @@ bool CompanionWindow::HideAbout() {
     return true;
 }
 
+void CompanionWindow::Minimize() {
+    minimizeAsked_ = true;
+    showMinimized();
+}
+
+bool CompanionWindow::Minimized() const {
+    return isMinimized() || minimizeAsked_;
+}
+
+void CompanionWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) minimizeAsked_ = false;
+    QMainWindow::changeEvent(event);
+}
+
 void CompanionWindow::ComeToFront(const QString& path) {
+    minimizeAsked_ = false;
     if (!path.isEmpty()) OpenProfile(path);
     showNormal();
     raise();

@@ -42,12 +42,17 @@ class CompanionWindow : public QMainWindow {
     void ShowAbout();
     // Hides the About window; false when it was not shown.
     bool HideAbout();
+    // Minimises the window (Alt+F, Left, N), and whether it is: a Wayland
+    // desktop never says, so it counts as minimised until it is active again.
+    void Minimize();
+    bool Minimized() const;
     // A later start handed over `path` ("" for none): maps it, and the
     // window is back in front, normal.
     void ComeToFront(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -61,6 +66,7 @@ class CompanionWindow : public QMainWindow {
     std::unique_ptr<PadMapping> mapping_;
     std::array<bool, 3> present_{};
     QString profilePath_;
+    bool minimizeAsked_ = false;
     QString problem_;  // why the last profile could not be mapped, "" when it could
     QStringList setupProblems_;
 

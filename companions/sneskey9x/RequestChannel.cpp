@@ -53,7 +53,7 @@ LocalMessage RequestChannel::Answer(const LocalMessage& request) {
     if (word == own9x::kState) {
         const std::string pid = std::to_string(QCoreApplication::applicationPid());
         if (!window_.isVisible()) return Say(own9x::kHidden, pid);
-        return Say(window_.isMinimized() ? own9x::kMinimized : own9x::kShown, pid);
+        return Say(window_.Minimized() ? own9x::kMinimized : own9x::kShown, pid);
     }
     if (word == own9x::kActivate)
         return Say(window_.Activate() ? own9x::kActive : own9x::kInactive);
@@ -62,7 +62,7 @@ LocalMessage RequestChannel::Answer(const LocalMessage& request) {
         return Say(own9x::kShown);
     }
     if (word == own9x::kMinimize) {
-        window_.showMinimized();
+        window_.Minimize();
         return Say(own9x::kMinimized);
     }
     if (word == own9x::kClose) {

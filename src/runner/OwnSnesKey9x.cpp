@@ -19,14 +19,13 @@ bool Answered(const std::optional<LocalMessage>& answer, std::string_view word) 
     return answer && answer->word == word;
 }
 
-// The process id in a "shown" answer; the task number when it names none.
-WindowId ShownWindow(const std::optional<LocalMessage>& answer, std::int64_t task) {
+// The process id in a "shown" answer, 0 for any other answer.
+WindowId ShownWindow(const std::optional<LocalMessage>& answer) {
     if (!Answered(answer, own9x::kShown)) return 0;
     WindowId pid = 0;
     const std::string& text = answer->argument;
     const auto read = std::from_chars(text.data(), text.data() + text.size(), pid);
-    if (read.ec == std::errc() && read.ptr == text.data() + text.size() && pid != 0) return pid;
-    return static_cast<WindowId>(task);
+    return read.ec == std::errc() && read.ptr == text.data() + text.size() ? pid : 0;
 }
 
 // A hiding that did not happen shows what a failed placement read and write
@@ -46,11 +45,14 @@ bool IsOwnCompanion(std::string_view name, const std::string& location) {
 WindowId WaitForOwnWindow(Session& session, const WindowWait& wait, std::int64_t task) {
     const auto deadline = std::chrono::steady_clock::now() + wait.mainWindow;
     while (true) {
-        // Whether the start has ended is read before asking: a start that
-        // handed its profile over ends after the running one showed it.
+        // The window is the started one's, or, once that start has ended
+        // (handing its profile over), the running one's: before that, a
+        // running one shows the profile it had. Whether the start has ended
+        // is read before asking, since it ends after the running one took the
+        // profile.
         const bool ended = session.processes.HasEnded(task);
-        if (const WindowId window = ShownWindow(Ask(session, own9x::kState, wait), task))
-            return window;
+        const WindowId window = ShownWindow(Ask(session, own9x::kState, wait));
+        if (window != 0 && (ended || window == static_cast<WindowId>(task))) return window;
         if (ended || std::chrono::steady_clock::now() >= deadline) return 0;
         session.ui().ProcessEvents();
         std::this_thread::sleep_for(wait.pause);

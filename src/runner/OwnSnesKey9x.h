@@ -19,10 +19,10 @@ bool IsOwnCompanion(std::string_view name, const std::string& location);
 // Zandrel's own SNESKey9X is driven over the channel of the two programs, in
 // X11 and Wayland sessions alike: no window is searched for and no key sent.
 
-// Waits until it says its window is shown: its process id, which stands for
-// the window. One that a start handed its profile to (that start then ends
-// well) counts. 0 when none shows within the wait, or the start ended and
-// none answers.
+// Waits until the started SNESKey9X says its window is shown: its process id,
+// which stands for the window. One that the start handed its profile to (the
+// start then ends well) counts. 0 when none shows within the wait, or the
+// start ended and none answers.
 WindowId WaitForOwnWindow(Session& session, const WindowWait& wait, std::int64_t task);
 
 // Activate, About, minimise and hide, as the options and switches ask, each

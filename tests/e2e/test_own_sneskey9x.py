@@ -8,7 +8,7 @@ import unittest
 
 import x11
 from harness import (AFTER_FIRST_START, BINARY, STANDINS, Desktop, VirtualPads, Zandrel,
-                     ask_local, local_address, wait_until, write_script)
+                     wait_until, write_script)
 
 COMPANION = os.path.join(os.path.dirname(os.path.abspath(BINARY)), "sneskey9x")
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
@@ -114,10 +114,9 @@ class OwnSnesKey9XTest(unittest.TestCase):
         zandrel.args = ["/R", self.profile]
         zandrel.start()
         # Hidden: both windows still exist but are no longer shown, and its answers say so.
-        own9x = local_address(desktop.runtime, "sneskey9x", desktop.display)
-        wait_until(lambda: (ask_local(own9x, "state") or "").startswith("hidden "),
+        wait_until(lambda: (desktop.ask("sneskey9x", "state") or "").startswith("hidden "),
                    "SNESKey9X to say its window is hidden")
-        self.assertEqual(ask_local(own9x, "activate"), "active")  # Ctrl+E only ever starts it
+        self.assertEqual(desktop.ask("sneskey9x", "activate"), "active")  # Ctrl+E only ever starts it
         wait_until(lambda: desktop.windows_named("^SNESKey9X - Default.ski$", False)
                    and desktop.windows_named("^About SNESKey9X$", False)
                    and not desktop.windows_named("SNESKey9X"),

@@ -464,7 +464,7 @@ class OwnSnesKey9XTest : public Open9XTest {
         t.own9x.answer = [this](const LocalMessage& request) -> std::optional<LocalMessage> {
             if (!running) return std::nullopt;
             const std::string& word = request.word;
-            if (word == "state") return LocalMessage{"shown", "5151"};
+            if (word == "state") return LocalMessage{"shown", std::to_string(pid)};
             if (word == "activate") return LocalMessage{"active", ""};
             if (word == "about") {
                 about = true;
@@ -480,6 +480,7 @@ class OwnSnesKey9XTest : public Open9XTest {
 
     bool running = false;  // it listens from its start until it is closed
     bool about = false;
+    std::int64_t pid = 4242;  // the task of its start
 };
 
 TEST_F(OwnSnesKey9XTest, EachStepGoesOverTheChannelAndNoKeyIsSent) {
@@ -489,7 +490,7 @@ TEST_F(OwnSnesKey9XTest, EachStepGoesOverTheChannelAndNoKeyIsSent) {
     EXPECT_EQ(t.own9x.log,
               (Strings{"state", "activate", "about", "minimize", "hide window", "hide about"}));
     EXPECT_TRUE(t.windows.log.empty());
-    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 5151u);  // its process stands for its window
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 4242u);  // its process stands for its window
     EXPECT_TRUE(t.session.shared.SNESKey9XOpen);
     EXPECT_EQ(t.ui.Count("FocusEditor"), 1);
 
@@ -514,7 +515,7 @@ TEST_F(OwnSnesKey9XTest, HidingWithoutAnAboutWindowSaysErrorForItsReadAndWrite) 
     // Not listening at all: both windows fail.
     t.prompts.messages.clear();
     t.own9x.answer = [](const LocalMessage& request) -> std::optional<LocalMessage> {
-        if (request.word == "state") return LocalMessage{"shown", "1"};
+        if (request.word == "state") return LocalMessage{"shown", "4242"};
         return std::nullopt;
     };
     Open();
@@ -522,13 +523,20 @@ TEST_F(OwnSnesKey9XTest, HidingWithoutAnAboutWindowSaysErrorForItsReadAndWrite) 
 }
 
 TEST_F(OwnSnesKey9XTest, AStartThatHandsItsProfileToTheRunningOneSucceeds) {
-    // The start ends at once, well: the one already running took the profile.
-    t.processes.ended.insert(4242);
+    // One already runs: until the start has handed it the profile, its
+    // window is not the one opened.
     running = true;
+    pid = 5151;
+    int looks = 0;
+    t.ui.onProcessEvents = [&] {
+        if (++looks == 3) t.processes.ended.insert(4242);  // handed over: it ends, well
+    };
     Options("True", "False", "False", "False", "False");
     Open();
     EXPECT_TRUE(t.prompts.messages.empty());
-    EXPECT_EQ(t.own9x.log, (Strings{"state", "activate"}));
+    // Its window counted only after the hand-over.
+    EXPECT_EQ(t.own9x.log, (Strings{"state", "state", "activate"}));
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 5151u);
     EXPECT_TRUE(t.session.shared.SNESKey9XOpen);
 }
 
