@@ -73,8 +73,8 @@ class FrameWindow : public QMainWindow, public UserInterface {
     // "Min2Tray" is "True".
     void Minimized();
     // Hides the frame, or minimises it where no notification area could
-    // bring it back.
-    void PutAway();
+    // bring it back, or leaves it (PutAwayStyleFor); true when it went.
+    bool PutAway();
 
     Session& session_;
     EditorWindow* editor_ = nullptr;

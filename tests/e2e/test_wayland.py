@@ -4,11 +4,12 @@ About window, minimises and closes SNESKey9X over their channel, a second open h
 profile to the running one, and Zandrel's exit with CloseS closes it. On sway the tray icon's
 activation and its menu are used as the panel uses them (over D-Bus); on weston, which has no
 notification area, "Min2Tray" never takes the frame away."""
+import json
 import os
 import subprocess
 import unittest
 
-from harness import AFTER_FIRST_START, Zandrel, end_process, wait_until
+from harness import HERE, AFTER_FIRST_START, Zandrel, end_process, wait_until
 from wayland import Sway, Weston
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
@@ -119,10 +120,78 @@ class SessionCases:
 class WestonTest(SessionCases, unittest.TestCase):
     session = Weston
 
+    def test_without_a_notification_area_the_frame_is_never_put_away_to_nowhere(self):
+        # weston has no notification area and no task bar: a run that would hide the frame
+        # (MinOnRun), with Min2Tray on, leaves it on the screen.
+        zandrel = self.prepare(MinOnRun="True", Min2Tray="True", Activate="True")
+        zandrel.args = ["/R", self.profile]
+        zandrel.start()
+        self.wait_own9x("shown", "SNESKey9X to show its window")
+        frame = wait_until(lambda: [w for w in self.desktop.atspi("Zandrel", "windows") or []
+                                    if w["name"] == "Zandrel" and w["role"] == "frame"],
+                           "the frame to show")[0]
+        self.assertNotIn("iconified", frame["states"])
+        self.assertEqual(zandrel.alerts(), [])
+        self.shot("no-tray-min-on-run")
+
 
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
 class SwayTest(SessionCases, unittest.TestCase):
     session = Sway
+
+    def panel(self, *args):
+        """What the StatusNotifierItem panel sees of the icons, or does to them (sni_query.py)."""
+        result = self.desktop.run(["/usr/bin/python3", os.path.join(HERE, "sni_query.py"),
+                                   *args])
+        if result.returncode != 0:
+            raise AssertionError(f"sni_query.py {' '.join(args)}: {result.stderr}")
+        return json.loads(result.stdout)
+
+    def frame_shown(self):
+        return any(w["name"] == "Zandrel" and w["role"] == "frame"
+                   for w in self.desktop.atspi("Zandrel", "windows") or [])
+
+    def shown_entries(self, item):
+        return [(e["label"], e["enabled"]) for e in self.panel("menu", item) if e["visible"]]
+
+    def test_the_panel_activates_the_icon_and_draws_its_menu(self):
+        zandrel = Zandrel(self.desktop, dict(AFTER_FIRST_START, LoadLast="False",
+                                             Min2Tray="True", Mode="Dos"))
+        self.addCleanup(zandrel.cleanup)
+        zandrel.start()
+        item = wait_until(lambda: self.panel("items"), "the icon on swaybar's panel")[0]
+        wait_until(self.frame_shown, "the frame to show")
+        # The panel draws the icon's own menu, in its order, the default item first.
+        self.assertEqual(self.shown_entries(item),
+                         [("Show Zandrel", True), ("Hide Zandrel", True), ("", True),
+                          ("Run/Open", True), ("", True), ("Exit Zandrel", True)])
+        self.shot("tray-panel")
+
+        self.assertTrue(self.panel("click", item, "Hide Zandrel"))
+        wait_until(lambda: not self.frame_shown(), "the frame to hide")
+        # A left click on the icon is its activation: the frame comes back.
+        self.panel("activate", item)
+        wait_until(self.frame_shown, "the frame to come back on the icon's activation")
+
+        # While a message box is open, the icon's menu can do nothing and the activation
+        # is ignored. (No SNESKey location: the run ends in a message box.)
+        self.assertTrue(self.panel("click", item, "Hide Zandrel"))
+        wait_until(lambda: not self.frame_shown(), "the frame to hide")
+        self.assertTrue(self.panel("click", item, "Run Current Program"))
+        zandrel.wait_alert()
+        self.assertEqual({enabled for label, enabled in self.shown_entries(item) if label},
+                         {False})
+        self.panel("activate", item)
+        zandrel.press("OK")
+        zandrel.wait_no_alert()
+        self.assertFalse(self.frame_shown())
+        self.panel("activate", item)
+        wait_until(self.frame_shown, "the frame to come back once the box was closed")
+
+        self.assertTrue(self.panel("click", item, "Exit Zandrel"))
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit from the panel's menu")
+        self.assertEqual(zandrel.process.returncode, 0)
+        wait_until(lambda: not self.panel("items"), "the icon to leave the panel")
 
 
 if __name__ == "__main__":
