@@ -185,6 +185,10 @@ class Desktop:
     def adopt(self, path):
         """Makes a folder the tests made the desktop user's (here: nothing to do)."""
 
+    def helper(self, name):
+        """The path of one of the tests' helper scripts, where the desktop's user reads it."""
+        return os.path.join(HERE, name)
+
     def _spawn(self, args, **kwargs):
         process = subprocess.Popen(self.as_user(args), env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, **kwargs)
@@ -396,7 +400,7 @@ class Desktop:
         """What Zandrel or its own SNESKey9X ("zandrel", "sneskey9x") of this desktop answers
         over its local socket, as the desktop's user; None when none listens."""
         address = local_address(self.runtime, program, self.display, self.uid)
-        answer = self.run(["/usr/bin/python3", os.path.join(HERE, "local_ask.py"), address,
+        answer = self.run(["/usr/bin/python3", self.helper("local_ask.py"), address,
                            request]).stdout.strip()
         return answer or None
 
@@ -405,7 +409,7 @@ class Desktop:
 
     def atspi(self, *args):
         """Runs the accessibility query script; returns its JSON answer."""
-        result = self.run(["/usr/bin/python3", os.path.join(HERE, "atspi_query.py"), *args])
+        result = self.run(["/usr/bin/python3", self.helper("atspi_query.py"), *args])
         try:
             return json.loads(result.stdout)
         except ValueError:

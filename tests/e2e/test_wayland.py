@@ -9,7 +9,7 @@ import os
 import subprocess
 import unittest
 
-from harness import HERE, AFTER_FIRST_START, Zandrel, end_process, wait_until
+from harness import AFTER_FIRST_START, Zandrel, end_process, wait_until
 from wayland import Sway, Weston
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
@@ -141,7 +141,7 @@ class SwayTest(SessionCases, unittest.TestCase):
 
     def panel(self, *args):
         """What the StatusNotifierItem panel sees of the icons, or does to them (sni_query.py)."""
-        result = self.desktop.run(["/usr/bin/python3", os.path.join(HERE, "sni_query.py"),
+        result = self.desktop.run(["/usr/bin/python3", self.desktop.helper("sni_query.py"),
                                    *args])
         if result.returncode != 0:
             raise AssertionError(f"sni_query.py {' '.join(args)}: {result.stderr}")

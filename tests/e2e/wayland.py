@@ -17,7 +17,7 @@ import shutil
 import subprocess
 import tempfile
 
-from harness import Desktop, wait_until
+from harness import HERE, Desktop, wait_until
 
 # The ordinary user sway's session runs as: one every Debian system has.
 SESSION_UID = 65534
@@ -92,11 +92,22 @@ class Sway(_WaylandSession):
                 "--clear-groups", "--", *args]
 
     def adopt(self, path):
+        if os.path.isfile(path):
+            os.chown(path, SESSION_UID, SESSION_GID)
+            return
         for folder, folders, files in os.walk(path):
             os.chown(folder, SESSION_UID, SESSION_GID)
             for name in files:
                 os.chown(os.path.join(folder, name), SESSION_UID, SESSION_GID,
                          follow_symlinks=False)
+
+    def helper(self, name):
+        # The checkout may be in a folder only root can read (/root in CI).
+        copy = os.path.join(self.home, name)
+        if not os.path.exists(copy):
+            shutil.copy(os.path.join(HERE, name), copy)
+            self.adopt(copy)
+        return copy
 
     def start(self):
         self._start_bus()
