@@ -5,7 +5,6 @@
 
 #include "CompanionWindow.h"
 #include "platform/CompanionChannel.h"
-#include "runner/OwnSnesKey9x.h"
 
 namespace zandrel::companion {
 namespace {

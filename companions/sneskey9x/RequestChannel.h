@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "platform/linux/LocalChannel.h"
+#include "linux/LocalChannel.h"
 
 namespace zandrel::companion {
 

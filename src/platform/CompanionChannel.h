@@ -10,6 +10,9 @@ namespace zandrel {
 // The words of the channel between Zandrel and its own SNESKey9X. Zandrel
 // asks; SNESKey9X answers once its window has done what was asked, so no
 // window needs to be searched for and no key to reach it.
+// The file name of Zandrel's own SNESKey9X, which names its socket too.
+inline constexpr std::string_view kOwnSnesKey9XName = "sneskey9x";
+
 namespace own9x {
 // Requests, and the answers each one gets.
 inline constexpr std::string_view kOpen = "open";          // [profile path] -> kOk: shown in front

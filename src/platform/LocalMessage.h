@@ -22,6 +22,16 @@ inline constexpr std::string_view kRefusedAnswer = "refused";
 // path may be, and the word before it.
 inline constexpr std::size_t kMaxLocalLine = 4200;
 
+// Where the first `program` of a user on a display listens for later starts
+// and for what else is asked of it: in the user's runtime folder when there
+// is one (no other user can reach it; one that is not an absolute path does
+// not count), else in the temporary folder. The name holds the program, the
+// user id and the display (its screen number left out: all screens of a
+// display share one program).
+std::string LocalAddress(const std::string& program, const std::string& runtimeFolder,
+                         const std::string& tempFolder, unsigned userId,
+                         const std::string& display);
+
 // The line of a message, "\n" included.
 std::string LineOf(const LocalMessage& message);
 

@@ -3,14 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CompanionChannel.h"
 #include "runner/WindowWalk.h"
 
 namespace zandrel {
 
 class Session;
-
-// The file name of Zandrel's own SNESKey9X.
-inline constexpr std::string_view kOwnSnesKey9XName = "sneskey9x";
 
 // Whether `location` names Zandrel's own companion called `name` (its file
 // name, wherever it is installed).

@@ -11,16 +11,8 @@ namespace zandrel {
 // ends. A start with words runs as a Zandrel of its own.
 bool HandsOverToRunning(const std::vector<std::string>& arguments);
 
-// Where the first `program` of a user on a display listens for later starts
-// and for what else is asked of it: in the user's runtime folder when there
-// is one (no other user can reach it; one that is not an absolute path does
-// not count), else in the temporary folder. The name holds the program, the
-// user id and the display (its screen number left out: all screens of a
-// display share one program).
-std::string LocalAddress(const std::string& program, const std::string& runtimeFolder,
-                         const std::string& tempFolder, unsigned userId,
-                         const std::string& display);
-// LocalAddress of Zandrel itself.
+// Where the first Zandrel of a user on a display listens for later starts:
+// LocalAddress of "zandrel".
 std::string HandOverAddress(const std::string& runtimeFolder, const std::string& tempFolder,
                             unsigned userId, const std::string& display);
 

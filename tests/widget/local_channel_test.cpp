@@ -13,8 +13,8 @@
 #include <cstring>
 #include <future>
 
-#include "platform/linux/LocalChannel.h"
-#include "platform/linux/LocalHandOver.h"
+#include "linux/LocalChannel.h"
+#include "linux/LocalHandOver.h"
 
 namespace zandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/linux/LocalChannel.h"
+#include "linux/LocalChannel.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,8 +12,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-
-#include "startup/HandOver.h"
 
 namespace zandrel {
 namespace {

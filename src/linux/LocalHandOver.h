@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/linux/LocalChannel.h"
+#include "linux/LocalChannel.h"
 
 namespace zandrel {
 

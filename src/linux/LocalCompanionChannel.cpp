@@ -1,7 +1,6 @@
-#include "platform/linux/LocalCompanionChannel.h"
+#include "linux/LocalCompanionChannel.h"
 
-#include "platform/linux/LocalChannel.h"
-#include "runner/OwnSnesKey9x.h"
+#include "linux/LocalChannel.h"
 
 namespace zandrel {
 
