@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Works a program's icon on a StatusNotifierItem panel over the session bus, as the panel does.
 
-Usage: sni_query.py items          -> JSON list of the registered items ("bus name/path")
+Usage: sni_query.py items          -> JSON list of the registered items: {"item": "bus
+                                      name/path", "pid": the process that put it up}
        sni_query.py activate ITEM  -> calls the item's Activate, as a left click on it does
        sni_query.py menu ITEM      -> JSON list of the item's exported menu, as the panel asks
                                       for it before drawing it: {"label", "visible", "enabled",
@@ -60,9 +61,17 @@ def everything(entries):
 command = sys.argv[1]
 if command == "items":
     watcher = bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
-    print(json.dumps([str(i) for i in watcher.Get(
-        "org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems",
-        dbus_interface="org.freedesktop.DBus.Properties")]))
+    daemon = bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
+    items = []
+    for item in watcher.Get("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems",
+                            dbus_interface="org.freedesktop.DBus.Properties"):
+        try:
+            pid = int(daemon.GetConnectionUnixProcessID(
+                str(item).partition("/")[0], dbus_interface="org.freedesktop.DBus"))
+        except dbus.DBusException:
+            continue  # gone meanwhile
+        items.append({"item": str(item), "pid": pid})
+    print(json.dumps(items))
 elif command == "activate":
     item_object(sys.argv[2]).Activate(10, 10, dbus_interface="org.kde.StatusNotifierItem")
     print("true")

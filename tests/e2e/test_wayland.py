@@ -94,6 +94,18 @@ class SessionCases:
         self.assertTrue(zandrel.running())
         self.assertEqual(zandrel.alerts(), [])
 
+    def test_the_window_opened_gets_the_focus(self):
+        zandrel = self.prepare(Activate="True")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        wait_until(lambda: "active" in self.desktop.accessible(
+            "Zandrel", "frame", showing=False)["states"], "the frame to have the focus")
+        self.desktop.do("Open in SNESKey 9X", "push button")
+        wait_until(lambda: "active" in self.desktop.accessible(
+            "SNESKey9X - Default.ski", "frame", app="sneskey9x", showing=False)["states"],
+            "SNESKey9X's window to get the focus")
+        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+
     def test_an_open_hands_its_profile_to_a_running_one_and_the_exit_closes_it(self):
         zandrel = self.prepare(Activate="True", CloseS="True")
         # One the user started before, without a profile.
@@ -159,7 +171,9 @@ class SwayTest(SessionCases, unittest.TestCase):
                                              Min2Tray="True", Mode="Dos"))
         self.addCleanup(zandrel.cleanup)
         zandrel.start()
-        item = wait_until(lambda: self.panel("items"), "the icon on swaybar's panel")[0]
+        # Only this Zandrel's: one of the test before may still be leaving the panel.
+        mine = lambda: [i["item"] for i in self.panel("items") if i["pid"] == zandrel.process.pid]
+        item = wait_until(mine, "the icon on swaybar's panel")[0]
         wait_until(self.frame_shown, "the frame to show")
         # The panel draws the icon's own menu, in its order, the default item first.
         self.assertEqual(self.shown_entries(item),
@@ -191,7 +205,7 @@ class SwayTest(SessionCases, unittest.TestCase):
         self.assertTrue(self.panel("click", item, "Exit Zandrel"))
         wait_until(lambda: not zandrel.running(), "Zandrel to exit from the panel's menu")
         self.assertEqual(zandrel.process.returncode, 0)
-        wait_until(lambda: not self.panel("items"), "the icon to leave the panel")
+        wait_until(lambda: not mine(), "the icon to leave the panel")
 
 
 if __name__ == "__main__":
