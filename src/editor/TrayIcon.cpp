@@ -36,7 +36,8 @@ bool OnStatusNotifierPanel() {
 
 // The desktop's mouse message for what Qt reports of the icon. On a
 // StatusNotifierItem panel the activation is what a double click is in a
-// tray, and the panel has shown the menu by itself.
+// tray. A panel that draws the icon's menu itself does not report the right
+// click; one that cannot (swaybar before 1.10) asks the program to show it.
 int MouseMessageOf(QSystemTrayIcon::ActivationReason reason, bool statusNotifierPanel) {
     switch (reason) {
         case QSystemTrayIcon::Trigger:
@@ -44,7 +45,7 @@ int MouseMessageOf(QSystemTrayIcon::ActivationReason reason, bool statusNotifier
         case QSystemTrayIcon::DoubleClick:
             return mouse::LeftDoubleClick;
         case QSystemTrayIcon::Context:
-            return statusNotifierPanel ? 0 : mouse::RightDown;
+            return mouse::RightDown;
         case QSystemTrayIcon::MiddleClick:
             return mouse::MiddleDown;
         default:

@@ -4,6 +4,8 @@
 Usage: sni_query.py items          -> JSON list of the registered items: {"item": "bus
                                       name/path", "pid": the process that put it up}
        sni_query.py activate ITEM  -> calls the item's Activate, as a left click on it does
+       sni_query.py context ITEM   -> calls the item's ContextMenu, as a right click does on a
+                                      panel that cannot draw the item's menu (swaybar 1.7)
        sni_query.py menu ITEM      -> JSON list of the item's exported menu, as the panel asks
                                       for it before drawing it: {"label", "visible", "enabled",
                                       "children"} an entry ("&" of a mnemonic left out)
@@ -74,6 +76,9 @@ if command == "items":
     print(json.dumps(items))
 elif command == "activate":
     item_object(sys.argv[2]).Activate(10, 10, dbus_interface="org.kde.StatusNotifierItem")
+    print("true")
+elif command == "context":
+    item_object(sys.argv[2]).ContextMenu(10, 10, dbus_interface="org.kde.StatusNotifierItem")
     print("true")
 elif command == "menu":
     menu = menu_object(sys.argv[2])

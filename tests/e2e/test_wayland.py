@@ -186,6 +186,15 @@ class SwayTest(SessionCases, unittest.TestCase):
         # A left click on the icon is its activation: the frame comes back.
         self.panel("activate", item)
         wait_until(self.frame_shown, "the frame to come back on the icon's activation")
+        # A panel that cannot draw the menu (swaybar 1.7 itself) asks for it on a right click:
+        # Zandrel shows its own.
+        self.panel("context", item)
+        self.desktop.accessible("Show Zandrel", "menu item")
+        self.shot("tray-own-menu")
+        self.desktop.do("Hide Zandrel", "menu item")
+        wait_until(lambda: not self.frame_shown(), "the frame to hide from the menu it showed")
+        self.panel("activate", item)
+        wait_until(self.frame_shown, "the frame to come back on the icon's activation")
 
         # While a message box is open, the icon's menu can do nothing and the activation
         # is ignored. (No SNESKey location: the run ends in a message box.)
