@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -204,12 +205,8 @@ void CompanionWindow::Minimize() {
 }
 
 bool CompanionWindow::Minimized() const {
-    return isMinimized() || minimizeAsked_;
-}
-
-void CompanionWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) minimizeAsked_ = false;
-    QMainWindow::changeEvent(event);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return minimizeAsked_;
+    return isMinimized();
 }
 
 void CompanionWindow::ComeToFront(const QString& path) {

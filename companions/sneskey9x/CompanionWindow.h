@@ -42,8 +42,9 @@ class CompanionWindow : public QMainWindow {
     void ShowAbout();
     // Hides the About window; false when it was not shown.
     bool HideAbout();
-    // Minimises the window (Alt+F, Left, N), and whether it is: a Wayland
-    // desktop never says, so it counts as minimised until it is active again.
+    // Minimises the window (Alt+F, Left, N), and whether it is. A Wayland
+    // desktop never says (and some never minimise): there it counts as
+    // minimised from the request until the window is brought to the front.
     void Minimize();
     bool Minimized() const;
     // A later start handed over `path` ("" for none): maps it, and the
@@ -52,7 +53,6 @@ class CompanionWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
