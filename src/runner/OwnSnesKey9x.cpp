@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "runner/RunSteps.h"
+#include "runner/DriveSteps.h"
 #include "session/Session.h"
 
 namespace zandrel {
