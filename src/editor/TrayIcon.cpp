@@ -67,7 +67,8 @@ TrayIcon::TrayIcon(Session& session, FrameWindow& frame)
     // modal dialog is open. A StatusNotifierItem panel shows the menu itself
     // (its own drawing, where the user clicked): its items are then shown
     // disabled while a modal dialog is open.
-    if (statusNotifierPanel_) icon_->setContextMenu(menu_);
+    if (!statusNotifierPanel_) return;
+    icon_->setContextMenu(menu_);
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         Render();
         const bool modal = ModalDialogOpen();
