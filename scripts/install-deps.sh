@@ -20,6 +20,8 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
+# The pads' game-controller database, from one Debian package's file.
+trap '"$(dirname "$0")/fetch-pad-database.sh"' EXIT
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""

@@ -1,7 +1,9 @@
 // The pad thread sleeps in one ppoll() on its own descriptors and nothing
 // else: an eventfd (stop, or another profile, or activation changed), the
-// hot-plug watch on /dev/input, the virtual pad feed, and one read-only
-// descriptor per real pad (see SdlPads.h). Its only timeout is the engine's
+// hot-plug watch on /dev/input, the virtual pad feed, and each real pad's
+// evdev node, which it reads itself (see SdlPads.h and EvdevPad.h): from the
+// kernel's event to the key event is one wake-up, one read, the engine and
+// one write. Its only timeout is the engine's
 // next repeat pulse, or a few look-ups shortly after a device appeared or went
 // (udev may announce it to SDL after the device node shows). With no key
 // repeating and no pad touched it has no wake-ups of its own.
@@ -20,6 +22,7 @@
 #include "AssignPads.h"
 #include "HotplugWatch.h"
 #include "KeyOutput.h"
+#include "KnownPads.h"
 #include "SdlPads.h"
 #include "VirtualPadFeed.h"
 #include "mapper/Engine.h"
@@ -84,7 +87,6 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         std::lock_guard lock(mutex_);
         engine_.reset();
         output_->Flush();
-        held_ = {};
         engine_ = std::make_unique<Engine>(profile, enabled, *output_);
         Wake();
         return {};
@@ -106,10 +108,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
     }
 
-    void ReleaseAllLocked() {
-        engine_->ReleaseAll();
-        held_ = {};
-    }
+    void ReleaseAllLocked() { engine_->ReleaseAll(); }
 
     void Run(std::promise<std::string>& started) {
         std::string error;
@@ -118,7 +117,13 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         VirtualPadFeed feed;
         std::optional<HotplugWatch> hotplug;
         const bool virtualPads = !options_.virtualPads.empty();
-        if (!pads.Init(virtualPads, &feed, error) ||
+        SdlPads::MappingSources mappings;
+        mappings.database =
+            options_.padDatabase.empty() ? InstalledPadDatabase() : options_.padDatabase;
+        for (std::string_view line : OwnPadMappings()) mappings.lines.emplace_back(line);
+        mappings.lines.insert(mappings.lines.end(), options_.padMappings.begin(),
+                              options_.padMappings.end());
+        if (!pads.Init(virtualPads, &feed, mappings, error) ||
             (virtualPads && !feed.Open(options_.virtualPads, error))) {
             started.set_value(error);
             return;
@@ -142,7 +147,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             // the one waited on.
             const int feedFd = feed.Fd();
             if (feedFd >= 0) fds.push_back({feedFd, POLLIN, 0});
-            pads.AddWakeFds(fds);
+            pads.AddReadFds(fds);
 
             std::optional<TimePoint> deadline;
             {
@@ -177,8 +182,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
                     // Each line is seen by SDL on its own, as a pad would send it.
                     feed.ReadLines([&] { pads.Dispatch(*this); });
                 } else {
-                    pads.Drain(p);
-                    pump = true;
+                    pads.Read(p, *this);
                 }
             }
             const TimePoint now = Clock::now();
@@ -206,13 +210,11 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             AssignPads(options_.assignment, devices, assignment_);
             for (int pad = 0; pad < 3; ++pad) {
                 if (assignment_.device[pad] == before.device[pad]) continue;
-                if (before.device[pad] >= 0 && held_[pad].any()) {
-                    engine_->PadGone(kPads[pad], Clock::now());
-                    held_[pad].reset();
-                }
+                if (before.device[pad] >= 0) engine_->PadGone(kPads[pad], Clock::now());
                 PadStatus status;
                 for (const auto& d : devices)
-                    if (d.id == assignment_.device[pad]) status = {true, d.name, d.place};
+                    if (d.id == assignment_.device[pad])
+                        status = {true, d.name, d.place, d.known, d.guid};
                 status_[pad] = status;
             }
             changed = changed_;
@@ -225,23 +227,18 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         const auto slot = std::find(assignment_.device.begin(), assignment_.device.end(), device);
         if (slot == assignment_.device.end()) return;
         const int pad = static_cast<int>(slot - assignment_.device.begin());
-        const TimePoint now = Clock::now();
-        // Releases first, so that a d-pad rolling from one direction to the
-        // next lets go of the old one before taking the new one.
-        for (bool down : {false, true}) {
-            for (int c = 0; c < kControlCount; ++c) {
-                if (before[c] == after[c] || after[c] != down) continue;
-                const auto button = ButtonOfControl(kPads[pad], static_cast<Control>(c));
-                if (!button) continue;
-                if (down && active_) {
-                    held_[pad].set(*button);
-                    engine_->ButtonDown(kPads[pad], *button, now);
-                } else if (!down && held_[pad].test(*button)) {
-                    held_[pad].reset(*button);
-                    engine_->ButtonUp(kPads[pad], *button, now);
-                }
-            }
+        // One step for the engine: a d-pad moving two ways at once goes
+        // straight to where it ends. While inactive only releases pass (the
+        // engine ignores those of buttons it did not see go down).
+        std::array<Engine::ButtonChange, kControlCount> changes;
+        std::size_t count = 0;
+        for (const ControlRow& row : kControlRows) {
+            const int c = static_cast<int>(row.control);
+            if (before[c] == after[c] || (after[c] && !active_)) continue;
+            if (const auto button = ButtonOfControl(kPads[pad], row.control))
+                changes[count++] = {*button, after[c]};
         }
+        if (count) engine_->Change(kPads[pad], {changes.data(), count}, Clock::now());
     }
 
     const MappingOptions options_;
@@ -254,9 +251,6 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
     mutable std::mutex mutex_;  // everything below
     std::unique_ptr<Engine> engine_;
     bool active_ = true;
-    // The buttons whose press the engine has seen, so that it sees no
-    // release without a press (after activation, or another profile).
-    std::array<std::bitset<14>, 3> held_{};
     AssignmentState assignment_;
     std::array<PadStatus, 3> status_{};
     std::function<void()> changed_;

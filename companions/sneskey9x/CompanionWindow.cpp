@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "AboutWindow.h"
+#include "common/KnownPads.h"
 #include "common/MappedProfile.h"
 #include "profile/PadTable.h"
 
@@ -206,6 +207,7 @@ void CompanionWindow::Render() {
                                          [](const PadStatus& pad) { return pad.connected; });
     padCountLabel_->setText(connected == 0 ? QStringLiteral("none connected: plug one in.")
                                            : QStringLiteral("%1 connected").arg(connected));
+    QStringList unknown;
     for (Pad pad : kPads) {
         const int row = PadIndex(pad);
         const bool mapped = present_[row] && mapping_;
@@ -217,11 +219,16 @@ void CompanionWindow::Render() {
         if (one.connected) {
             device = Q(one.name);
             if (!one.place.empty()) device += QStringLiteral(" (at ") + Q(one.place) + ')';
+            if (!one.known) {
+                device += QStringLiteral(", unknown pad");
+                unknown << Q(std::string(RowOf(pad).longName) + ": " + UnknownPadAdvice(one.guid));
+            }
         }
         pads_->item(row, 2)->setText(device);
     }
 
-    const QString problems = (QStringList(setupProblems_) << problem_).join('\n').trimmed();
+    const QString problems =
+        (QStringList(setupProblems_) << unknown << problem_).join('\n').trimmed();
     problemLabel_->setText(problems);
     problemLabel_->setVisible(!problems.isEmpty());
     // Said once, in the window, for as long as the way keys are sent stays so.

@@ -201,6 +201,15 @@ class OwnSnesKey9XTest(unittest.TestCase):
             desktop.focus(companion, "SNESKey9X's window")
             desktop.screenshot(os.path.join(SHOTS, "sneskey9x-window-mapping-a-pad.png"))
 
+        # A pad no mapping knows (a plain joystick with a hat) is named so, with what to do.
+        pads.send("unplug pad1")
+        pads.send("plug pad1 hat")
+        desktop.accessible("Zandrel virtual pad 1 (at virtual-1), unknown pad", "table cell",
+                           app="sneskey9x")
+        if SHOTS:
+            desktop.focus(companion, "SNESKey9X's window")
+            desktop.screenshot(os.path.join(SHOTS, "sneskey9x-window-unknown-pad.png"))
+
     def test_every_way_out_lets_go_of_the_keys_it_holds(self):
         q = 16 + 8  # evdev KEY_Q as an X keycode
         for end in ("close message", "SIGTERM", "SIGKILL"):
