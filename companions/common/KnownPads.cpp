@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "runner/CompanionSetup.h"
-#include "runner/PadMappingsFile.h"
+#include "mapper/CompanionSetup.h"
+#include "mapper/PadMappingsFile.h"
 
 namespace zandrel::companion {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "profile/Profile.h"
-#include "runner/CompanionSetup.h"
+#include "mapper/CompanionSetup.h"
 
 namespace zandrel::companion {
 

@@ -1,6 +1,6 @@
 #include "SetupOptions.h"
 
-#include "runner/PadMappingsFile.h"
+#include "mapper/PadMappingsFile.h"
 
 namespace zandrel::companion {
 

@@ -1,11 +1,11 @@
-#include "runner/PadMappingsFile.h"
+#include "mapper/PadMappingsFile.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "profile/Files.h"
 #include "profile/Text.h"
-#include "runner/CompanionSetup.h"
+#include "mapper/CompanionSetup.h"
 
 namespace zandrel {
 namespace {
