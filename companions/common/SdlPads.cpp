@@ -128,6 +128,7 @@ void SdlPads::Add(int index) {
         device.evdev = EvdevPad::Open(path, mapping ? mapping : "");
         SDL_free(mapping);
         if (!device.evdev) return;
+        if (reportRaw_) device.joystick = SDL_JoystickOpen(index);
         device.known = device.evdev->Known();
         device.place = device.evdev->Place();
         // A button held while the pad is plugged in counts from then on.
@@ -168,6 +169,26 @@ void SdlPads::FlushAll(Listener& listener) {
     for (std::size_t i = 0; i < devices_.size(); ++i) Flush(devices_[i], listener);
 }
 
+void SdlPads::ReportRaw(const Device& device, const SDL_Event& event, Listener& listener) {
+    switch (event.type) {
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+            listener.RawInputChanged(device.id, {RawInput::Kind::Button, event.jbutton.button,
+                                                 event.type == SDL_JOYBUTTONDOWN ? 1 : 0});
+            return;
+        case SDL_JOYHATMOTION:
+            listener.RawInputChanged(device.id,
+                                     {RawInput::Kind::Hat, event.jhat.hat, event.jhat.value});
+            return;
+        case SDL_JOYAXISMOTION:
+            listener.RawInputChanged(device.id,
+                                     {RawInput::Kind::Axis, event.jaxis.axis, event.jaxis.value});
+            return;
+        default:
+            return;
+    }
+}
+
 void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
     switch (event.type) {
         case SDL_JOYDEVICEADDED:
@@ -195,6 +216,9 @@ void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
     // Every input event names its device first ("which") in the same place.
     Device* device = Find(event.cbutton.which);
     if (!device || !device->joystick) return;
+    if (reportRaw_) ReportRaw(*device, event, listener);
+    // A real pad's controls come from its evdev node.
+    if (device->evdev) return;
     const bool controller = device->controller != nullptr;
     const auto set = [&](std::optional<Control> control, bool down) {
         if (control) device->buttons[static_cast<int>(*control)] = down;

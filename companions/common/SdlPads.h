@@ -9,6 +9,7 @@
 #include "AssignPads.h"
 #include "EvdevPad.h"
 #include "PadControls.h"
+#include "mapper/PadReport.h"
 
 namespace zandrel::companion {
 
@@ -30,6 +31,9 @@ class SdlPads {
         virtual ~Listener() = default;
         virtual void DevicesChanged() = 0;
         virtual void ControlsChanged(int device, ControlState before, ControlState after) = 0;
+        // A raw input moved (only when raw inputs are reported), numbered as
+        // mapping lines number them.
+        virtual void RawInputChanged(int /*device*/, RawInput /*input*/) {}
     };
 
     // Where mappings come from, in the order they are read: a later line for
@@ -41,6 +45,9 @@ class SdlPads {
 
     // Starts SDL's joystick and game-controller parts and reads the mappings.
     // `virtualOnly`: real pads are left out (the virtual pads take their place).
+    // Also opens each real pad through SDL's joystick part, whose events
+    // (read by Dispatch) tell its raw inputs: for Pad Setup, not for mapping.
+    void ReportRawInputs() { reportRaw_ = true; }
     bool Init(bool virtualOnly, const VirtualPadFeed* feed, const MappingSources& mappings,
               std::string& error);
     ~SdlPads();
@@ -76,12 +83,14 @@ class SdlPads {
     void Remove(SDL_JoystickID id);
     Device* Find(SDL_JoystickID id);
     void Handle(const SDL_Event& event, Listener& listener);
+    void ReportRaw(const Device& device, const SDL_Event& event, Listener& listener);
     void Stage(Device& device, ControlState next, Listener& listener);
     void Flush(Device& device, Listener& listener);
     void FlushAll(Listener& listener);
 
     bool initialised_ = false;
     bool virtualOnly_ = false;
+    bool reportRaw_ = false;
     bool firstDispatch_ = true;
     const VirtualPadFeed* feed_ = nullptr;
     std::vector<Device> devices_;
