@@ -16,9 +16,11 @@
 #include "dialogs/EditDialogs.h"
 #include "dialogs/SelectKeyDialog.h"
 #include "editor/EditorWindow.h"
+#include "editor/PadReporterProcess.h"
 #include "editor/TrayIcon.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
+#include "editorlogic/LivePads.h"
 #include "editorlogic/MenuBar.h"
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
@@ -57,6 +59,9 @@ FrameWindow::FrameWindow(Session& session) : session_(session) {
         setGeometry(screen->availableGeometry());
     setWindowIcon(ProgramIcon());
     setContextMenuPolicy(Qt::NoContextMenu);  // the toolbar stays put
+    padReporter_ = new PadReporterProcess(
+        session.companionFolder, [this](const PadReportEvent& event) { PadReported(event); },
+        [this] { Dispatch([this] { PadReporterStopped(session_); }); }, this);
     background_ = new QWidget(this);
     background_->setObjectName(QStringLiteral("frameBackground"));
     background_->setAutoFillBackground(true);
@@ -216,6 +221,19 @@ void FrameWindow::RunCommand(Command command) {
     }
 }
 
+void FrameWindow::PadReported(const PadReportEvent& event) {
+    Dispatch([this, &event] { ApplyPadReport(session_, event); });
+    if (padListener_) padListener_(event);
+}
+
+void FrameWindow::ListenToPads(std::function<void(const PadReportEvent&)> listener) {
+    padListener_ = std::move(listener);
+}
+
+void FrameWindow::RestartPadReporter() {
+    padReporter_->Restart();
+}
+
 void FrameWindow::Render() {
     const auto& status = session_.editor.status;
     for (int i = 0; i < 6; ++i) {
@@ -235,6 +253,9 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
         drawn_ = true;
         // The notification icon asked for during start-up goes up after this drawing.
         QTimer::singleShot(0, tray_, &TrayIcon::PutUpAskedFor);
+        // The live view on the pad picture starts once the window is up, so
+        // that start-up does not wait for the pads.
+        QTimer::singleShot(0, padReporter_, &PadReporterProcess::Start);
     }
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -16,6 +16,8 @@ namespace zandrel {
 class Session;
 class EditorWindow;
 class TrayIcon;
+class PadReporterProcess;
+struct PadReportEvent;
 
 // The frame frmZandrelMDI: caption "Zandrel", black, maximised; it holds the
 // menu bar, the toolbar, the status bar and the one editor window.
@@ -39,6 +41,11 @@ class FrameWindow : public QMainWindow, public UserInterface {
     // maximised from the notification area or the task bar, raised and
     // focused. Before start-up has shown it, it comes up by itself.
     void ComeBack();
+    // What the pad reporter tells also goes to `listener` (Pad Setup) until
+    // it is set to nothing.
+    void ListenToPads(std::function<void(const PadReportEvent&)> listener);
+    // The reporter reads the setup files anew (after Pad Setup wrote them).
+    void RestartPadReporter();
     // True once the frame has been drawn on the screen.
     bool Drawn() const { return drawn_; }
 
@@ -72,6 +79,7 @@ class FrameWindow : public QMainWindow, public UserInterface {
     // Hides the frame, or minimises it where no notification area could
     // bring it back.
     void PutAway();
+    void PadReported(const PadReportEvent& event);
 
     Session& session_;
     EditorWindow* editor_ = nullptr;
@@ -84,6 +92,8 @@ class FrameWindow : public QMainWindow, public UserInterface {
     bool hiddenByCommand_ = false;
     bool unloaded_ = false;
     bool drawn_ = false;
+    PadReporterProcess* padReporter_ = nullptr;
+    std::function<void(const PadReportEvent&)> padListener_;
 };
 
 }  // namespace zandrel
