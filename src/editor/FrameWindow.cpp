@@ -14,9 +14,11 @@
 
 #include "about/AboutWindows.h"
 #include "dialogs/EditDialogs.h"
+#include "dialogs/PadSetupDialog.h"
 #include "dialogs/SelectKeyDialog.h"
 #include "editor/EditorWindow.h"
 #include "editor/PadReporterProcess.h"
+#include "editor/SkinPicture.h"
 #include "editor/TrayIcon.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/Editor.h"
@@ -187,6 +189,16 @@ void FrameWindow::RunCommand(Command command) {
             return Dispatch([this] { ProgramLocationsCommand(session_); });
         case Command::Options:
             return Dispatch([this] { OptionsCommand(session_); });
+        case Command::PadSetup:
+            return Dispatch([this] {
+                ShowPadSetupDialog(session_,
+                                   {[this](auto listener) { ListenToPads(std::move(listener)); },
+                                    [this] { RestartPadReporter(); },
+                                    [](const std::string& path) {
+                                        return ReadSkinPicture(QString::fromStdString(path));
+                                    }},
+                                   this);
+            });
         case Command::Exit:
             close();
             return;

@@ -19,6 +19,7 @@ enum class Command {
     ChangeMode,
     ProgramLocations,
     Options,
+    PadSetup,  // teach Zandrel a pad: its buttons and which pad it plays
     AboutModal,
     AboutModeless,
     QuickSet,

@@ -42,6 +42,13 @@ bool ProgramFieldsEnabled(const Session& session);
 // The skin of the pad shown becomes the background; the pad's font colour
 // colours the six labels.
 void LoadPadSkins(Session& session);
+// The pad's skin picture as LoadPadSkins finds it, and the default picture
+// to show when the skin cannot be decoded ("" for none).
+struct SkinPaths {
+    std::string skin;
+    std::string fallback;
+};
+SkinPaths SkinPathsOf(const Session& session, Pad pad);
 void LoadPadFontColors(Session& session);
 
 // A colour number stored as decimal text or as "&H...&" hexadecimal,

@@ -16,7 +16,7 @@ constexpr MenuEntry First(const char* menu, const char* menuCaption, const char*
     return {menu, menuCaption, name, caption, false, command};
 }
 
-constexpr std::array<MenuEntry, 16> kMenus = {{
+constexpr std::array<MenuEntry, 17> kMenus = {{
     First("mnuFile", "&File", "mnuNew", "&New", Command::New),
     Separator("mnuSeperator"),
     Item("mnuOpen", "&Open", Command::Open),
@@ -31,6 +31,7 @@ constexpr std::array<MenuEntry, 16> kMenus = {{
     First("mnuSettings", "&Settings", "mnuLocations", "&Program Locations",
           Command::ProgramLocations),
     Item("mnuOptions", "&Options", Command::Options),
+    Item("mnuPadSetup", "Pad Set&up", Command::PadSetup),
     First("mnuAction", "&Actions", "mnuMode", "&Change Mode", Command::ChangeMode),
     Item("mnuRunn", "&Run/Open in 9X", Command::Run),
     First("mnuHelp", "&Help", "mnuAbout", "&About", Command::AboutModeless),

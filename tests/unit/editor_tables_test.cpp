@@ -225,6 +225,7 @@ TEST(MenuBar, MenusAndItemsInOrder) {
                                                "[&Settings]",
                                                "&Program Locations",
                                                "&Options",
+                                               "Pad Set&up",
                                                "[&Actions]",
                                                "&Change Mode",
                                                "&Run/Open in 9X",
