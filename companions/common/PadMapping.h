@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "profile/Profile.h"
 #include "mapper/CompanionSetup.h"
+#include "profile/Profile.h"
 
 namespace zandrel::companion {
 
