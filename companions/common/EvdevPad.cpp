@@ -63,8 +63,15 @@ std::unique_ptr<EvdevPad> EvdevPad::Open(const std::string& path, const std::str
     PadBindings bindings = mapping.empty() ? RawBindings(caps) : BindingsOfMapping(mapping, caps);
     std::string place = PlaceOf(device, path);
     libevdev_free(device);
+    return FromDescriptor(fd, std::move(place), std::move(bindings), caps);
+}
+
+std::unique_ptr<EvdevPad> EvdevPad::FromDescriptor(int fd, std::string place, PadBindings bindings,
+                                                   const DeviceCapabilities& device) {
     std::unique_ptr<EvdevPad> pad(
-        new EvdevPad(fd, std::move(place), ControlReader(std::move(bindings), caps)));
+        new EvdevPad(fd, std::move(place), ControlReader(std::move(bindings), device)));
+    // Axes at rest where the device says; a pipe in tests says nothing.
+    for (const auto& axis : device.axes) pad->axes_[axis.code] = (axis.minimum + axis.maximum) / 2;
     pad->Resynchronise();
     pad->state_ = pad->reader_.Read(pad->keys_, pad->axes_);
     return pad;

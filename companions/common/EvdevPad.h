@@ -21,6 +21,11 @@ class EvdevPad {
     // Opens the node and reads what it offers; nothing when it cannot be
     // opened. `mapping`: the pad's SDL mapping line, "" for none.
     static std::unique_ptr<EvdevPad> Open(const std::string& path, const std::string& mapping);
+    // Reads events from `fd` (which it closes) by these bindings, starting
+    // from the values the kernel holds for it (none for a descriptor that is
+    // no evdev node).
+    static std::unique_ptr<EvdevPad> FromDescriptor(int fd, std::string place, PadBindings bindings,
+                                                    const DeviceCapabilities& device);
     ~EvdevPad();
     EvdevPad(const EvdevPad&) = delete;
     EvdevPad& operator=(const EvdevPad&) = delete;

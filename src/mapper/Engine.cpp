@@ -211,6 +211,9 @@ void Engine::Change(Pad pad, std::span<const ButtonChange> changes, TimePoint no
     PadState& padState = s.padStates[PadIndex(pad)];
     const std::vector<int>& shiftNumber = s.pads[PadIndex(pad)].shiftNumber;
     bool directions = false;
+    // Buttons let go in one step (all of them, when the kernel releases an
+    // unplugged pad's keys) go up newest first.
+    std::vector<bool> released(padState.held.size(), false);
     for (const ButtonChange& change : changes) {
         if (change.down || !s.Maps(pad, change.button) || !padState.held[change.button]) continue;
         padState.held[change.button] = false;
@@ -219,8 +222,11 @@ void Engine::Change(Pad pad, std::span<const ButtonChange> changes, TimePoint no
         else if (s.IsDirectionSlot(pad, change.button))
             directions = true;
         else
-            s.ReleaseSlot(pad, change.button);
+            released[change.button] = true;
     }
+    s.ReleaseWhere([&](const Press& press) {
+        return press.pad == pad && press.slot < kDiagonalSlot && released[press.slot];
+    });
     // Shifts and directions before the other presses of the step.
     std::vector<bool> pressed(padState.held.size(), false);
     for (const ButtonChange& change : changes) {

@@ -341,6 +341,14 @@ TEST_F(EngineTest, AnUnpluggedPadReleasesNewestFirst) {
     Down("B");
     engine().PadGone(Pad::Snes1, t0);
     EXPECT_EQ(sink.Take(), "-B -LCTRL -L -UP |");
+    // The same when the buttons are let go in one step, listed in another
+    // order, as the kernel lets go of an unplugged pad's keys before it goes.
+    Down("L");
+    Down("B");
+    const Engine::ButtonChange allUp[] = {{ButtonOf(Pad::Snes1, "L"), false},
+                                          {ButtonOf(Pad::Snes1, "B"), false}};
+    engine().Change(Pad::Snes1, allUp, t0);
+    EXPECT_EQ(sink.Take(), "-B -LCTRL -L |");
 }
 
 TEST_F(EngineTest, DiagonalsFollowTheShiftWhenEntered) {
