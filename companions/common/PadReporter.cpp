@@ -68,6 +68,11 @@ class Reporter final : public SdlPads::Listener {
             plug.place = d.place;
             plug.name = d.name;
             Write(plug);
+            PadReportEvent rest;
+            rest.kind = PadReportEvent::Kind::Rest;
+            rest.device = d.id;
+            rest.rests = pads_.AxisRests(d.id);
+            Write(rest);
         }
         const AssignmentState before = assignment_;
         AssignPads(options_.assignment, devices, assignment_);

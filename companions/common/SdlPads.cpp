@@ -73,6 +73,20 @@ std::vector<PadDevice> SdlPads::Devices() const {
     return list;
 }
 
+std::vector<int> SdlPads::AxisRests(int id) const {
+    std::vector<int> rests;
+    for (const auto& d : devices_) {
+        if (d.id != id || !d.joystick) continue;
+        const int count = SDL_JoystickNumAxes(d.joystick);
+        for (int axis = 0; axis < count; ++axis) {
+            Sint16 state = 0;
+            if (!SDL_JoystickGetAxisInitialState(d.joystick, axis, &state)) state = 0;
+            rests.push_back(state);
+        }
+    }
+    return rests;
+}
+
 void SdlPads::AddReadFds(std::vector<pollfd>& fds) const {
     for (const auto& d : devices_)
         if (d.evdev) fds.push_back({d.evdev->Fd(), POLLIN, 0});

@@ -58,6 +58,9 @@ class SdlPads {
     // The pads connected, in the order they were plugged in; those present at
     // the start go by their place.
     std::vector<PadDevice> Devices() const;
+    // Where each raw axis of a pad rests (its value when it was opened, as
+    // SDL's joystick part tells it); empty unless raw inputs are reported.
+    std::vector<int> AxisRests(int id) const;
 
     // The descriptors of the real pads, and reading one that is ready. A pad
     // whose device has gone is taken out at once.

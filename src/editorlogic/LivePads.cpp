@@ -116,9 +116,13 @@ void ApplyPadReport(Session& session, const PadReportEvent& event) {
             std::erase_if(live.devices,
                           [&](const LivePadDevice& d) { return d.id == event.device; });
             live.devices.push_back(
-                {event.device, event.guid, event.known, event.place, event.name});
+                {event.device, event.guid, event.known, event.place, event.name, {}});
             return;
         }
+        case Kind::Rest:
+            for (LivePadDevice& device : live.devices)
+                if (device.id == event.device) device.axisRests = event.rests;
+            return;
         case Kind::Unplug:
             std::erase_if(live.devices,
                           [&](const LivePadDevice& d) { return d.id == event.device; });

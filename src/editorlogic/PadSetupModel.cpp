@@ -64,9 +64,14 @@ std::optional<std::string> PadSetupModel::InputOfRaw(const PadReportEvent& event
             return std::nullopt;
         }
         case RawInput::Kind::Axis: {
-            // Where it rests is where it was first seen (a trigger rests at
-            // one end); a push counts from there, beyond half of the travel.
-            const auto rest = axisRest_.try_emplace(key, raw.value).first->second;
+            // Where it rests is what the reporter told at the plug (a
+            // trigger rests at one end), else where it was first seen; a
+            // push counts from there, beyond half of the travel.
+            int seenFirst = raw.value;
+            for (const LivePadDevice& device : session_.editor.live.devices)
+                if (device.id == event.device && raw.index < std::ssize(device.axisRests))
+                    seenFirst = device.axisRests[raw.index];
+            const auto rest = axisRest_.try_emplace(key, seenFirst).first->second;
             const int offset = raw.value - rest;
             const int side = offset > kAxisHalfThreshold    ? 1
                              : offset < -kAxisHalfThreshold ? -1

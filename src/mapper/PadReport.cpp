@@ -64,6 +64,11 @@ std::string FormatPadReport(const PadReportEvent& e) {
         case Kind::Plug:
             return "plug " + std::to_string(e.device) + " " + (e.guid.empty() ? "-" : e.guid) +
                    (e.known ? " known " : " unknown ") + EscapePlace(e.place) + " " + e.name;
+        case Kind::Rest: {
+            std::string line = "rest " + std::to_string(e.device);
+            for (int value : e.rests) line += " " + std::to_string(value);
+            return line;
+        }
         case Kind::Unplug:
             return "unplug " + std::to_string(e.device);
         case Kind::Assign:
@@ -112,6 +117,18 @@ std::optional<PadReportEvent> ParsePadReport(std::string_view line) {
         e.known = known == "known";
         e.place = UnescapePlace(place);
         e.name = std::string(rest);
+        return e;
+    }
+    if (word == "rest") {
+        e.kind = Kind::Rest;
+        const auto device = NumberOf(NextWord(rest));
+        if (!device) return std::nullopt;
+        e.device = *device;
+        for (std::string_view value = NextWord(rest); !value.empty(); value = NextWord(rest)) {
+            const auto number = NumberOf(value);
+            if (!number) return std::nullopt;
+            e.rests.push_back(*number);
+        }
         return e;
     }
     if (word == "unplug") {

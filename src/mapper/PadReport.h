@@ -11,6 +11,7 @@ namespace zandrel {
 // line, for Zandrel's live pad picture and Pad Setup:
 //   ready                                   the pads present at the start are told
 //   plug 3 <guid> known <place> <name>      a pad came (or "unknown": no mapping knows it)
+//   rest 3 0 0 -32768                       where its axes rest, by axis index (after plug)
 //   unplug 3                                it went
 //   assign 3 -1 5                           the devices playing SNES Pad 1, SNES Pad 2 and
 //                                           the SideWinder (-1: none), after every change
@@ -29,7 +30,7 @@ struct RawInput {
 };
 
 struct PadReportEvent {
-    enum class Kind { Ready, Plug, Unplug, Assign, Held, Raw, Problem };
+    enum class Kind { Ready, Plug, Rest, Unplug, Assign, Held, Raw, Problem };
     Kind kind = Kind::Ready;
     int device = -1;  // Plug, Unplug, Raw
     // Plug
@@ -41,6 +42,7 @@ struct PadReportEvent {
     int pad = 0;                              // Held: PadIndex
     std::vector<std::string> buttons;         // Held
     RawInput raw;                             // Raw
+    std::vector<int> rests;                   // Rest: each axis's value at rest
     std::string text;                         // Problem
     bool operator==(const PadReportEvent&) const = default;
 };

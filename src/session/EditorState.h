@@ -34,6 +34,7 @@ struct LivePadDevice {
     bool known = true;  // a mapping says which of its buttons is which
     std::string place;  // where it is plugged in
     std::string name;
+    std::vector<int> axisRests;  // where each raw axis rests, as the reporter tells it
 };
 struct LivePadState {
     bool running = false;  // the reporter runs and has told the pads present

@@ -20,6 +20,8 @@ TEST(PadReport, LinesReadBackAsWritten) {
              "Controller",
              "plug 0 ff0000005a616e6472656c2076007600 unknown a%20b%25c Zandrel virtual pad 1",
              "unplug 3",
+             "rest 3 0 0 -32768",
+             "rest 4",
              "assign 3 -1 5",
              "held 1",
              "held 3 Up Right M",

@@ -83,8 +83,9 @@ TEST_F(PadSetupTest, WalksTheButtonsInQuickSetOrderFromThePadPressedFirst) {
     EXPECT_EQ(model().Prompt(), "Press Left");
     model().Clear();
     EXPECT_EQ(model().InputOf("Left"), "");
-    // A trigger resting at one end is taught whole.
-    Report("raw 8 axis 2 -32768");
+    // A trigger resting at one end is taught whole; where an axis rests is what the
+    // reporter told at the plug, also when its first move is a push.
+    Report("rest 8 0 0 -32768");
     Report("raw 8 axis 2 32767");
     EXPECT_EQ(model().InputOf("Left"), "a2");
     EXPECT_EQ(model().InputOf("Up"), "-a1");
