@@ -63,7 +63,10 @@ PadSetupDialog::PadSetupDialog(Session& session, PadSetupLink link, QWidget* par
     BuildCommandButtons();
     ApplyDialogLook(this);
     QFont prompt = DialogFont(true);
-    prompt.setPointSizeF(prompt.pointSizeF() * 1.4);
+    if (prompt.pixelSize() > 0)
+        prompt.setPixelSize(prompt.pixelSize() * 7 / 5);
+    else
+        prompt.setPointSizeF(prompt.pointSizeF() * 1.4);
     lblPrompt_->setFont(prompt);
     lblTaught_->setFont(DialogFont(false));
 
