@@ -185,7 +185,11 @@ std::string PadSetupModel::MappingLine() const {
 
 std::string PadSetupModel::Store() {
     if (!device_) return "Press a button on the pad first, so that Zandrel knows which pad it is.";
+    // A line without a control would make the pad known with nothing on it.
+    if (std::all_of(inputs_.begin(), inputs_.end(), [](const auto& i) { return i.second.empty(); }))
+        return "No button is set yet: press the buttons the picture asks for, or click Cancel.";
     if (std::string fault = StorePadMapping(folder_, MappingLine()); !fault.empty()) return fault;
+    if (device_->place.empty()) return "";
     return StoreCircuitsRule(folder_, PadIndex(pad_), "port:" + device_->place);
 }
 

@@ -115,8 +115,10 @@ TEST_F(PadSetupTest, OkayStoresTheLineAndThePlaceAndKnownLayoutForgetsIt) {
     EXPECT_EQ(model().Prompt(), "Press a button on the pad for SideWinder");
     EXPECT_NE(model().Store(), "");  // no pad chosen yet
     Report("raw 7 hat 0 1");
-    Report("raw 7 hat 0 3");  // Up held, Right added: Right is taught
-    // The SideWinder's L and R are the triggers.
+    EXPECT_NE(model().Store(), "");  // nothing taught yet
+    EXPECT_FALSE(fs::exists(folder_ / "padmappings.txt"));
+    // The hat's up chose the pad; right, added while up is held, is what Up gets.
+    Report("raw 7 hat 0 3");
     EXPECT_EQ(model().InputOf("Up"), "h0.2");
     ASSERT_EQ(StorePadMapping(folder_.string(), "0300000079000000110000000001000a,Other,a:b1,"),
               "");
