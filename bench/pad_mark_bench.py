@@ -60,7 +60,7 @@ def main():
     zandrel = Zandrel(desktop, dict(AFTER_FIRST_START, SNES1Enabled="True"))
     pads = VirtualPads(zandrel.home)
     try:
-        zandrel.start({"SNESKEY_VIRTUAL_PADS": pads.path})
+        zandrel.start({"SNESKEY_REPORT_VIRTUAL_PADS": pads.path})
         zandrel.wait_frame()
         screen = Screen(desktop.display)
         width, height = 1280, 1024

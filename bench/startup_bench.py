@@ -102,7 +102,7 @@ class ZandrelCase:
         env = dict(env, XDG_CONFIG_HOME=os.path.dirname(os.path.dirname(self.settings_file)),
                    HOME=self.home)
         if self.pads:
-            env["SNESKEY_VIRTUAL_PADS"] = self.pads
+            env["SNESKEY_REPORT_VIRTUAL_PADS"] = self.pads
         return env
 
 

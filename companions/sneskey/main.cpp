@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
         return kRefused;
     }
     // The same for a SNESKey that Zandrel starts, which passes no options.
-    if (const char* feed = std::getenv("SNESKEY_VIRTUAL_PADS");
+    // The pad reporter that Zandrel keeps running beside a run has a feed of
+    // its own: the lines of a feed go to one reader only.
+    if (const char* feed = std::getenv(arguments.reportPads ? "SNESKEY_REPORT_VIRTUAL_PADS"
+                                                            : "SNESKEY_VIRTUAL_PADS");
         feed && arguments.virtualPads.empty())
         arguments.virtualPads = feed;
     if (arguments.reportPads) {

@@ -27,7 +27,7 @@ class PadPictureTest(unittest.TestCase):
         cls.zandrel.args = [profile]
         cls.pads = VirtualPads(cls.zandrel.home)
         cls.addClassCleanup(cls.pads.close)
-        cls.zandrel.start({"SNESKEY_VIRTUAL_PADS": cls.pads.path})
+        cls.zandrel.start({"SNESKEY_REPORT_VIRTUAL_PADS": cls.pads.path})
         cls.zandrel.wait_frame()
 
     def status(self, *texts):

@@ -48,7 +48,7 @@ class PadSetupTest(unittest.TestCase):
         self.pads = VirtualPads(self.zandrel.home)
         self.addCleanup(self.pads.close)
         self.companions = os.path.join(self.zandrel.config, "Zandrel", "companions")
-        self.zandrel.start({"SNESKEY_VIRTUAL_PADS": self.pads.path})
+        self.zandrel.start({"SNESKEY_REPORT_VIRTUAL_PADS": self.pads.path})
         self.frame = self.zandrel.wait_frame()
 
     def status(self, *texts):
