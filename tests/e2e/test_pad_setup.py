@@ -51,6 +51,29 @@ class PadSetupTest(unittest.TestCase):
         self.zandrel.start({"SNESKEY_REPORT_VIRTUAL_PADS": self.pads.path})
         self.frame = self.zandrel.wait_frame()
 
+    def reporters(self):
+        """The pad reporters of this Zandrel that have its feed open: their process ids."""
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    if b"--report-pads" not in f.read():
+                        continue
+                fds = os.listdir(f"/proc/{pid}/fd")
+                if any(os.readlink(f"/proc/{pid}/fd/{fd}") == self.pads.path for fd in fds):
+                    found.append(pid)
+            except OSError:
+                continue
+        return found
+
+    def replug(self, before):
+        """Plugs the virtual pad again into the reporter that Okay started anew (the one
+        before it held the pad and is gone with it)."""
+        wait_until(lambda: (now := self.reporters()) and before not in now,
+                   "the pad reporter to be started anew")
+        self.pads.close()
+        self.pads.send("plug pad1 hat")
+
     def status(self, *texts):
         def shown():
             found = self.desktop.atspi("Zandrel", "statusbar") or []
@@ -113,6 +136,7 @@ class PadSetupTest(unittest.TestCase):
         self.desktop.do("Clear", "push button")
         self.desktop.do("Skip", "push button")
         self.prompt("Click Okay to keep this layout")
+        self.reporter = wait_until(self.reporters, "the pad reporter to read its feed")[0]
         self.desktop.do("Okay", "push button")
         wait_until(self.taught, "the taught mapping in padmappings.txt")
 
@@ -130,8 +154,7 @@ class PadSetupTest(unittest.TestCase):
         self.assertIn("SNESPad1=port:virtual-1", self.read("circuits.ini"))
 
         # The live view reads the pad anew, by the taught layout: its raw "A" (b1) is B now.
-        self.pads.close()
-        self.pads.send("plug pad1 hat")
+        self.replug(self.reporter)
         self.pads.send("pad1 A down")
         self.status("B", "SNES 1", "b")
         self.pads.send("pad1 A up")
@@ -160,8 +183,9 @@ class PadSetupTest(unittest.TestCase):
         def keys():
             if not os.path.exists(log):
                 return None
-            got = [f[4] for f in (l.rstrip("\n").split("\t") for l in open(log)) if len(f) >= 5
-                   and f[0] == "down"]
+            with open(log) as lines:
+                got = [f[4] for f in (l.rstrip("\n").split("\t") for l in lines)
+                       if len(f) >= 5 and f[0] == "down"]
             return got if len(got) >= 2 else None
         self.assertEqual(wait_until(keys, "the run to type two keys"), ["b", "x"])
         self.assertEqual(x11.keys_down(self.desktop.display), set())
@@ -170,8 +194,7 @@ class PadSetupTest(unittest.TestCase):
 
     def test_known_layout_forgets_the_taught_one_and_cancel_keeps_all(self):
         self.teach()
-        self.pads.close()
-        self.pads.send("plug pad1 hat")
+        self.replug(self.reporter)
         self.open_pad_setup()
         self.desktop.do("Cancel", "push button")
         self.desktop.wait_no_window("^Pad Setup$", "Pad Setup to close")
@@ -180,11 +203,11 @@ class PadSetupTest(unittest.TestCase):
         self.pads.send("pad1 Start down")
         self.pads.send("pad1 Start up")
         self.prompt("Press Up")
+        before = self.reporters()[0]
         self.desktop.do("Known Layout", "push button")
         wait_until(lambda: not self.taught(), "the taught line to leave padmappings.txt")
         # Read by the raw order again: raw "A" is A.
-        self.pads.close()
-        self.pads.send("plug pad1 hat")
+        self.replug(before)
         self.pads.send("pad1 A down")
         self.status("A", "SNES 1", "a")
 
