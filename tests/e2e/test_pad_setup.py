@@ -151,7 +151,9 @@ class PadSetupTest(unittest.TestCase):
                          sorted(["a:b1", "b:b2", "x:b0", "y:b3", "back:b8", "start:b9",
                                  "dpup:h0.1", "dpdown:h0.4", "dpleft:h0.8", "dpright:h0.2",
                                  "platform:Linux"]))
-        self.assertIn("SNESPad1=port:virtual-1", self.read("circuits.ini"))
+        # Written right after the mapping line.
+        wait_until(lambda: "SNESPad1=port:virtual-1" in self.read("circuits.ini"),
+                   "the pad's place as SNES Pad 1's rule in circuits.ini")
 
         # The live view reads the pad anew, by the taught layout: its raw "A" (b1) is B now.
         self.replug(self.reporter)
