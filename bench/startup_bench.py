@@ -198,14 +198,16 @@ def main():
 
         for name, found in results.items():
             cells = [name]
-            for field, unit in (("ms", "ms"), ("cpu", "ms"), ("rss", "MiB")):
+            # Memory is read in KiB: two decimals of MiB and three of its ratios show a
+            # difference of a few pages against the 5 % margin.
+            for field, unit, digits in (("ms", "ms", 1), ("cpu", "ms", 1), ("rss", "MiB", 2)):
                 values = [run[field] for run in found]
-                cells += [f"{statistics.median(values):.1f} {unit}",
-                          f"{min(values):.1f}-{max(values):.1f}"]
-            for field in ("ms", "cpu", "rss"):
+                cells += [f"{statistics.median(values):.{digits}f} {unit}",
+                          f"{min(values):.{digits}f}-{max(values):.{digits}f}"]
+            for field, digits in (("ms", 2), ("cpu", 2), ("rss", 3)):
                 value = median(name, field)
-                cells.append(f"{value / median('comparable window', field):.2f}, "
-                             f"{value / median('bare window', field):.2f}")
+                cells.append(f"{value / median('comparable window', field):.{digits}f}, "
+                             f"{value / median('bare window', field):.{digits}f}")
             print("| " + " | ".join(cells) + " |")
     finally:
         desktop.stop()
