@@ -12,7 +12,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus dbus-x11 fonts-dejavu-core
   wine wine64 gcc-mingw-w64-x86-64
   dosbox nasm
-  libsdl2-dev libevdev-dev
+  libsdl2-dev libevdev-dev libudev-dev
 )
 
 missing=()

@@ -56,14 +56,17 @@ std::unique_ptr<EvdevPad> EvdevPad::Open(const std::string& path, const std::str
         ::close(fd);
         return nullptr;
     }
-    // Kernel timestamps on the clock the rest of the system measures with.
+    // Kernel timestamps on the steady clock, which the engine's repeats count
+    // with: a press is timed by the report itself, with no clock read on the way.
     int clock = CLOCK_MONOTONIC;
-    ::ioctl(fd, EVIOCSCLOCKID, &clock);
+    const bool monotonic = ::ioctl(fd, EVIOCSCLOCKID, &clock) == 0;
     const DeviceCapabilities caps = CapabilitiesOf(device);
     PadBindings bindings = mapping.empty() ? RawBindings(caps) : BindingsOfMapping(mapping, caps);
     std::string place = PlaceOf(device, path);
     libevdev_free(device);
-    return FromDescriptor(fd, std::move(place), std::move(bindings), caps);
+    auto pad = FromDescriptor(fd, std::move(place), std::move(bindings), caps);
+    pad->monotonic_ = monotonic;
+    return pad;
 }
 
 std::unique_ptr<EvdevPad> EvdevPad::FromDescriptor(int fd, std::string place, PadBindings bindings,
@@ -126,6 +129,13 @@ bool EvdevPad::Apply(const Event& event) {
         default:
             return false;
     }
+}
+
+EvdevPad::TimePoint EvdevPad::TimeOf(const Event& event) const {
+    if (!monotonic_) return std::chrono::steady_clock::now();
+    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(
+        std::chrono::seconds(event.input_event_sec) +
+        std::chrono::microseconds(event.input_event_usec)));
 }
 
 // Rereads the keys and axes from the kernel's own state.

@@ -1,6 +1,7 @@
 #pragma once
 #include <linux/input.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +39,10 @@ class EvdevPad {
     bool Known() const { return reader_.Bindings().fromMapping; }
     ControlState State() const { return state_; }
 
-    // Reads what the kernel has for it, calling `changed(before, after)` for
-    // each report that changes the controls. False once the device is gone.
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // Reads what the kernel has for it, calling `changed(before, after, when)`
+    // for each report that changes the controls, `when` being the kernel's
+    // time of the report. False once the device is gone.
     template <typename Changed>
     bool Read(Changed changed) {
         for (;;) {
@@ -49,7 +52,7 @@ class EvdevPad {
                 if (Apply(events_[i])) {
                     const ControlState before = state_;
                     state_ = reader_.Read(keys_, axes_);
-                    if (state_ != before) changed(before, state_);
+                    if (state_ != before) changed(before, state_, TimeOf(events_[i]));
                 }
             if (count < kBatch) return true;
         }
@@ -64,6 +67,7 @@ class EvdevPad {
     // Takes one event; true when a report ends that may change the controls.
     bool Apply(const Event& event);
     void Resynchronise();
+    TimePoint TimeOf(const Event& event) const;
 
     int fd_;
     std::string place_;
@@ -71,8 +75,9 @@ class EvdevPad {
     std::vector<bool> keys_;
     std::vector<int> axes_;
     ControlState state_;
-    bool touched_ = false;  // a read value changed since the last report
-    bool dropped_ = false;  // the kernel dropped events: reread at the next report
+    bool touched_ = false;    // a read value changed since the last report
+    bool dropped_ = false;    // the kernel dropped events: reread at the next report
+    bool monotonic_ = false;  // the kernel stamps its events on the steady clock
     Event events_[kBatch];
 };
 

@@ -1,12 +1,13 @@
-// The pad thread sleeps in one ppoll() on its own descriptors and nothing
+// The pad thread sleeps in one epoll set of its own descriptors and nothing
 // else: an eventfd (stop, or another profile, or activation changed), the
-// hot-plug watch on /dev/input, the virtual pad feed, and each real pad's
-// evdev node, which it reads itself (see SdlPads.h and EvdevPad.h): from the
-// kernel's event to the key event is one wake-up, one read, the engine and
-// one write. Its only timeout is the engine's
-// next repeat pulse, or a few look-ups shortly after a device appeared or went
-// (udev may announce it to SDL after the device node shows). With no key
-// repeating and no pad touched it has no wake-ups of its own.
+// hot-plug watch (udev and /dev/input), the virtual pad feed, and each real
+// pad's evdev node, which it reads itself (see SdlPads.h and EvdevPad.h):
+// from the kernel's event to the key event is one wake-up, one read, the
+// engine and one write, and the press is timed by the kernel's own stamp.
+// Its only timeout is the engine's next repeat pulse, or a few look-ups
+// shortly after a device appeared or went (udev may announce it to SDL after
+// the device node shows). With no key repeating and no pad touched it has no
+// wake-ups of its own.
 #include "PadMapping.h"
 
 #include <sys/eventfd.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -23,6 +25,7 @@
 #include "HotplugWatch.h"
 #include "KeyOutput.h"
 #include "KnownPads.h"
+#include "PadWaiter.h"
 #include "SdlPads.h"
 #include "VirtualPadFeed.h"
 #include "mapper/Engine.h"
@@ -38,6 +41,12 @@ using TimePoint = Engine::TimePoint;
 constexpr std::chrono::milliseconds kLookAgain[] = {
     std::chrono::milliseconds(50), std::chrono::milliseconds(250), std::chrono::milliseconds(1000),
     std::chrono::milliseconds(3500)};
+
+// What woke the pad thread, with a pad's descriptor beside it.
+enum class Source : std::uint32_t { Wake, Hotplug, Feed, Pad };
+std::uint64_t Tag(Source source, int fd = 0) {
+    return (static_cast<std::uint64_t>(source) << 32) | static_cast<std::uint32_t>(fd);
+}
 
 class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
   public:
@@ -133,21 +142,35 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             std::lock_guard lock(mutex_);
             pads_ = &pads;
         }
+        PadWaiter waiter;
+        if (!waiter.Ok()) {
+            started.set_value(std::string("Cannot wait for game pads: ") + std::strerror(errno) +
+                              ".");
+            return;
+        }
         pads.Dispatch(*this);
         started.set_value({});
 
+        waiter.Watch(wake_, Tag(Source::Wake));
+        if (hotplug && hotplug->Fd() >= 0) waiter.Watch(hotplug->Fd(), Tag(Source::Hotplug));
+        // The feed closes its descriptor at the end of a file, which takes it
+        // out of the set.
+        if (feed.Fd() >= 0) waiter.Watch(feed.Fd(), Tag(Source::Feed));
+        std::vector<int> padFds;
+        unsigned padGeneration = ~0u;
+
         std::optional<TimePoint> lookAgain;
         std::size_t lookAgainStep = 0;
-        std::vector<pollfd> fds;
+        std::array<epoll_event, 16> ready;
         while (!stop_) {
-            fds.clear();
-            fds.push_back({wake_, POLLIN, 0});
-            if (hotplug && hotplug->Fd() >= 0) fds.push_back({hotplug->Fd(), POLLIN, 0});
-            // The feed closes its descriptor at the end of a file: compare with
-            // the one waited on.
-            const int feedFd = feed.Fd();
-            if (feedFd >= 0) fds.push_back({feedFd, POLLIN, 0});
-            pads.AddReadFds(fds);
+            if (pads.Generation() != padGeneration) {
+                padGeneration = pads.Generation();
+                const std::vector<int> now = pads.ReadFds();
+                for (int fd : padFds)
+                    if (std::find(now.begin(), now.end(), fd) == now.end()) waiter.Unwatch(fd);
+                for (int fd : now) waiter.Watch(fd, Tag(Source::Pad, fd));
+                padFds = now;
+            }
 
             std::optional<TimePoint> deadline;
             {
@@ -155,34 +178,33 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
                 deadline = engine_->NextDeadline();
             }
             if (lookAgain && (!deadline || *lookAgain < *deadline)) deadline = lookAgain;
-            timespec timeout{};
-            if (deadline) {
-                const auto wait = std::max(*deadline - Clock::now(), Clock::duration::zero());
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-                timeout = {static_cast<time_t>(ns / 1000000000),
-                           static_cast<long>(ns % 1000000000)};
-            }
-            if (::ppoll(fds.data(), fds.size(), deadline ? &timeout : nullptr, nullptr) < 0 &&
-                errno != EINTR)
-                break;
+            const int count = waiter.Wait(deadline, ready);
+            if (count < 0 && errno != EINTR) break;
 
             bool pump = false;
-            for (const auto& p : fds) {
-                if (!p.revents) continue;
-                if (p.fd == wake_) {
-                    std::uint64_t count;
-                    [[maybe_unused]] auto n = ::read(wake_, &count, sizeof count);
-                } else if (hotplug && p.fd == hotplug->Fd()) {
-                    if (hotplug->Drain()) {
-                        lookAgainStep = 0;
-                        lookAgain = Clock::now() + kLookAgain[0];
-                        pump = true;
+            for (int i = 0; i < count; ++i) {
+                const auto source = static_cast<Source>(ready[i].data.u64 >> 32);
+                switch (source) {
+                    case Source::Pad:
+                        pads.Read(static_cast<int>(ready[i].data.u64 & 0xffffffffu),
+                                  (ready[i].events & (EPOLLERR | EPOLLHUP)) != 0, *this);
+                        break;
+                    case Source::Wake: {
+                        std::uint64_t wakes;
+                        [[maybe_unused]] auto n = ::read(wake_, &wakes, sizeof wakes);
+                        break;
                     }
-                } else if (p.fd == feedFd) {
-                    // Each line is seen by SDL on its own, as a pad would send it.
-                    feed.ReadLines([&] { pads.Dispatch(*this); });
-                } else {
-                    pads.Read(p, *this);
+                    case Source::Hotplug:
+                        if (hotplug->Drain()) {
+                            lookAgainStep = 0;
+                            lookAgain = Clock::now() + kLookAgain[0];
+                            pump = true;
+                        }
+                        break;
+                    case Source::Feed:
+                        // Each line is seen by SDL on its own, as a pad would send it.
+                        feed.ReadLines([&] { pads.Dispatch(*this); });
+                        break;
                 }
             }
             const TimePoint now = Clock::now();
@@ -222,7 +244,8 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         if (changed) changed();
     }
 
-    void ControlsChanged(int device, ControlState before, ControlState after) override {
+    void ControlsChanged(int device, ControlState before, ControlState after,
+                         TimePoint when) override {
         std::lock_guard lock(mutex_);
         const auto slot = std::find(assignment_.device.begin(), assignment_.device.end(), device);
         if (slot == assignment_.device.end()) return;
@@ -238,7 +261,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             if (const auto button = ButtonOfControl(kPads[pad], row.control))
                 changes[count++] = {*button, after[c]};
         }
-        if (count) engine_->Change(kPads[pad], {changes.data(), count}, Clock::now());
+        if (count) engine_->Change(kPads[pad], {changes.data(), count}, when);
     }
 
     const MappingOptions options_;

@@ -85,7 +85,8 @@ class Reporter final : public SdlPads::Listener {
         Flush();
     }
 
-    void ControlsChanged(int device, ControlState, ControlState after) override {
+    void ControlsChanged(int device, ControlState, ControlState after,
+                         EvdevPad::TimePoint) override {
         controls_[device] = after;
         for (int pad = 0; pad < 3; ++pad)
             if (assignment_.device[pad] == device) WriteHeld(pad);
@@ -169,7 +170,8 @@ int ReportPads(const MappingOptions& options, const std::vector<std::string>& pr
         if (hotplug && hotplug->Fd() >= 0) fds.push_back({hotplug->Fd(), POLLIN, 0});
         const int feedFd = feed.Fd();
         if (feedFd >= 0) fds.push_back({feedFd, POLLIN, 0});
-        pads.AddReadFds(fds);
+        const std::size_t firstPad = fds.size();
+        for (int fd : pads.ReadFds()) fds.push_back({fd, POLLIN, 0});
         int timeout = -1;
         if (lookAgain)
             timeout = static_cast<int>(std::max<long long>(
@@ -178,7 +180,8 @@ int ReportPads(const MappingOptions& options, const std::vector<std::string>& pr
         if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) return 1;
 
         bool pump = false;
-        for (const auto& p : fds) {
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            const pollfd& p = fds[i];
             if (!p.revents) continue;
             if (p.fd == STDIN_FILENO) {
                 char buffer[256];
@@ -191,8 +194,8 @@ int ReportPads(const MappingOptions& options, const std::vector<std::string>& pr
                 }
             } else if (p.fd == feedFd) {
                 feed.ReadLines([&] { pads.Dispatch(reporter); });
-            } else {
-                pads.Read(p, reporter);
+            } else if (i >= firstPad) {
+                pads.Read(p.fd, (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0, reporter);
                 // SDL's own reader of the same node tells the raw inputs.
                 pump = true;
             }

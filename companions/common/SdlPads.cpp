@@ -87,22 +87,23 @@ std::vector<int> SdlPads::AxisRests(int id) const {
     return rests;
 }
 
-void SdlPads::AddReadFds(std::vector<pollfd>& fds) const {
+std::vector<int> SdlPads::ReadFds() const {
+    std::vector<int> fds;
     for (const auto& d : devices_)
-        if (d.evdev) fds.push_back({d.evdev->Fd(), POLLIN, 0});
+        if (d.evdev) fds.push_back(d.evdev->Fd());
+    return fds;
 }
 
-void SdlPads::Read(const pollfd& ready, Listener& listener) {
-    const auto at = std::find_if(devices_.begin(), devices_.end(), [&](const Device& d) {
-        return d.evdev && d.evdev->Fd() == ready.fd;
-    });
+void SdlPads::Read(int fd, bool hangUp, Listener& listener) {
+    const auto at = std::find_if(devices_.begin(), devices_.end(),
+                                 [&](const Device& d) { return d.evdev && d.evdev->Fd() == fd; });
     if (at == devices_.end()) return;
     Device& device = *at;
-    const bool present = !(ready.revents & (POLLERR | POLLHUP | POLLNVAL)) &&
-                         device.evdev->Read([&](ControlState before, ControlState after) {
-                             device.state = after;
-                             listener.ControlsChanged(device.id, before, after);
-                         });
+    const bool present = !hangUp && device.evdev->Read([&](ControlState before, ControlState after,
+                                                           EvdevPad::TimePoint when) {
+        device.state = after;
+        listener.ControlsChanged(device.id, before, after, when);
+    });
     if (present) return;
     // Unplugged: its keys go up by the pad's going, not one control at a time.
     Remove(device.id);
@@ -150,6 +151,7 @@ void SdlPads::Add(int index) {
         device.touched = device.pending;
     }
     devices_.push_back(std::move(device));
+    ++generation_;
 }
 
 void SdlPads::Remove(SDL_JoystickID id) {
@@ -161,6 +163,7 @@ void SdlPads::Remove(SDL_JoystickID id) {
     else if (at->joystick)
         SDL_JoystickClose(at->joystick);
     devices_.erase(at);
+    ++generation_;
 }
 
 void SdlPads::Stage(Device& device, ControlState next, Listener& listener) {
@@ -176,7 +179,7 @@ void SdlPads::Flush(Device& device, Listener& listener) {
     if (device.pending == device.state) return;
     const ControlState before = device.state;
     device.state = device.pending;
-    listener.ControlsChanged(device.id, before, device.state);
+    listener.ControlsChanged(device.id, before, device.state, std::chrono::steady_clock::now());
 }
 
 void SdlPads::FlushAll(Listener& listener) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <SDL.h>
-#include <poll.h>
 
 #include <memory>
 #include <string>
@@ -30,7 +29,9 @@ class SdlPads {
       public:
         virtual ~Listener() = default;
         virtual void DevicesChanged() = 0;
-        virtual void ControlsChanged(int device, ControlState before, ControlState after) = 0;
+        // `when`: the time of the change, the kernel's for a real pad.
+        virtual void ControlsChanged(int device, ControlState before, ControlState after,
+                                     EvdevPad::TimePoint when) = 0;
         // A raw input moved (only when raw inputs are reported), numbered as
         // mapping lines number them.
         virtual void RawInputChanged(int /*device*/, RawInput /*input*/) {}
@@ -62,10 +63,13 @@ class SdlPads {
     // SDL's joystick part tells it); empty unless raw inputs are reported.
     std::vector<int> AxisRests(int id) const;
 
-    // The descriptors of the real pads, and reading one that is ready. A pad
-    // whose device has gone is taken out at once.
-    void AddReadFds(std::vector<pollfd>& fds) const;
-    void Read(const pollfd& ready, Listener& listener);
+    // The descriptors of the real pads, and reading one that is ready
+    // (`hangUp`: the device reported an error or hang-up). A pad whose device
+    // has gone is taken out at once.
+    std::vector<int> ReadFds() const;
+    void Read(int fd, bool hangUp, Listener& listener);
+    // Changes whenever a pad comes or goes.
+    unsigned Generation() const { return generation_; }
 
   private:
     struct Device {
@@ -97,6 +101,7 @@ class SdlPads {
     bool firstDispatch_ = true;
     const VirtualPadFeed* feed_ = nullptr;
     std::vector<Device> devices_;
+    unsigned generation_ = 0;
 };
 
 }  // namespace zandrel::companion

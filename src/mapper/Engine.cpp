@@ -3,6 +3,8 @@
 #include <linux/input-event-codes.h>
 
 #include <algorithm>
+#include <bitset>
+#include <cassert>
 #include <vector>
 
 #include "mapper/PadDefinitions.h"
@@ -15,6 +17,8 @@ using Milliseconds = std::chrono::milliseconds;
 
 // A slot of a pad: a button (index into PadButtons) or a diagonal.
 constexpr int kDiagonalSlot = 100;
+// More buttons than any pad has, for the sets of one step's buttons.
+constexpr std::size_t kMostButtons = 32;
 
 // Which diagonal two directions make, by index into kDirections order
 // (Up, Down, Left, Right); in the order of kDiagonals.
@@ -198,6 +202,7 @@ Engine::Engine(const Profile& profile, std::array<bool, 3> enabled, KeySink& out
     : state_(std::make_unique<State>(out, enabled)) {
     for (Pad pad : kPads) {
         state_->pads[PadIndex(pad)] = DefinitionsOf(profile, pad);
+        assert(PadButtons(pad).size() <= kMostButtons);
         state_->padStates[PadIndex(pad)].held.assign(PadButtons(pad).size(), false);
     }
 }
@@ -213,7 +218,7 @@ void Engine::Change(Pad pad, std::span<const ButtonChange> changes, TimePoint no
     bool directions = false;
     // Buttons let go in one step (all of them, when the kernel releases an
     // unplugged pad's keys) go up newest first.
-    std::vector<bool> released(padState.held.size(), false);
+    std::bitset<kMostButtons> released;
     for (const ButtonChange& change : changes) {
         if (change.down || !s.Maps(pad, change.button) || !padState.held[change.button]) continue;
         padState.held[change.button] = false;
@@ -228,7 +233,7 @@ void Engine::Change(Pad pad, std::span<const ButtonChange> changes, TimePoint no
         return press.pad == pad && press.slot < kDiagonalSlot && released[press.slot];
     });
     // Shifts and directions before the other presses of the step.
-    std::vector<bool> pressed(padState.held.size(), false);
+    std::bitset<kMostButtons> pressed;
     for (const ButtonChange& change : changes) {
         if (!change.down || !s.Maps(pad, change.button) || padState.held[change.button]) continue;
         padState.held[change.button] = true;

@@ -52,7 +52,8 @@ class EvdevPadTest : public ::testing::Test {
     // The changes the pad reads now, as the states after each.
     std::vector<ControlState> Read() {
         std::vector<ControlState> after;
-        EXPECT_TRUE(pad_->Read([&](ControlState, ControlState now) { after.push_back(now); }));
+        EXPECT_TRUE(
+            pad_->Read([&](ControlState, ControlState now, auto) { after.push_back(now); }));
         return after;
     }
 
@@ -88,7 +89,7 @@ TEST(EvdevPad, ADeviceWhoseReadsFailIsGone) {
     // Reading a folder fails as reading an unplugged device does.
     auto gone = EvdevPad::FromDescriptor(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC), "x",
                                          PadBindings{}, DeviceCapabilities{});
-    EXPECT_FALSE(gone->Read([](ControlState, ControlState) {}));
+    EXPECT_FALSE(gone->Read([](ControlState, ControlState, auto) {}));
 }
 
 }  // namespace
