@@ -73,7 +73,9 @@ PadSetupDialog::PadSetupDialog(Session& session, PadSetupLink link, QWidget* par
     pads_.Show(session.editor.pads.ShownPad());
     ShowPad(pads_.ShownPad());
     link_.listen([this](const PadReportEvent& event) {
-        if (model_.Report(event)) Render();
+        // Pads coming and going change what the dialog says too.
+        model_.Report(event);
+        Render();
     });
     CentreOnScreen(this);
 }

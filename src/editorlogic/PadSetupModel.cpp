@@ -166,7 +166,12 @@ std::string PadSetupModel::InputOf(std::string_view button) const {
 }
 
 std::string PadSetupModel::DeviceText() const {
-    if (!device_) return "No pad chosen yet";
+    if (!device_) {
+        const LivePadState& live = session_.editor.live;
+        if (!live.running) return "The pads are not read yet: Zandrel's own sneskey reads them";
+        if (live.devices.empty()) return "No pad is plugged in";
+        return "No pad chosen yet";
+    }
     return device_->name + (device_->known ? "" : " (no mapping knows it)") + " at " +
            device_->place;
 }

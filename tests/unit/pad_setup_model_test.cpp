@@ -53,6 +53,9 @@ class PadSetupTest : public ::testing::Test {
 
 TEST_F(PadSetupTest, WalksTheButtonsInQuickSetOrderFromThePadPressedFirst) {
     EXPECT_EQ(model().Prompt(), "Press a button on the pad for SNES Pad 1");
+    EXPECT_EQ(model().DeviceText(), "The pads are not read yet: Zandrel's own sneskey reads them");
+    Report("ready");
+    EXPECT_EQ(model().DeviceText(), "No pad chosen yet");
     // The second pad's press chooses it; a release chooses nothing.
     Report("raw 8 button 3 0");
     EXPECT_EQ(model().stage(), PadSetupModel::Stage::ChoosePad);
