@@ -6,10 +6,11 @@
 #include <QPushButton>
 
 #include "dialogs/DialogLook.h"
-#include "dialogs/PadButton.h"
 #include "dialogs/PadSelectorView.h"
-#include "editorlogic/Editor.h"
+#include "dialogs/PictureButton.h"
+#include "dialogs/QtText.h"
 #include "editorlogic/HotSpots.h"
+#include "editorlogic/Skins.h"
 #include "mapper/CompanionSetup.h"
 #include "session/Session.h"
 
@@ -20,10 +21,6 @@ namespace {
 // dialog draws it.
 constexpr QRect kPadArea(1, 65, 509, 238);
 constexpr QPoint kPictureAt(4, 52);
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The hot spot of the pad's button, for the mark.
 const HotSpot* SpotOf(Pad pad, std::string_view button) {
@@ -87,7 +84,8 @@ PadSetupDialog::~PadSetupDialog() {
 void PadSetupDialog::BuildPadButtons() {
     auto make = [this](const char* name, const char* picture, const char* text, const char* tip,
                        QRect place) {
-        auto* button = new PadButton(QString::fromLatin1(picture), QString::fromLatin1(text), this);
+        auto* button =
+            new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(text), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(tip));
         button->setGeometry(place);

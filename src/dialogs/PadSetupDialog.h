@@ -13,7 +13,7 @@ class QPushButton;
 namespace zandrel {
 
 class Session;
-class PadButton;
+class PictureButton;
 
 // What Pad Setup needs of the window that runs the pad reporter.
 struct PadSetupLink {
@@ -51,10 +51,10 @@ class PadSetupDialog : public QDialog {
     PadSetupLink link_;
     PadSetupModel model_;
     PadSelector pads_;
-    PadButton* cmdSNES_ = nullptr;
-    PadButton* cmdSW_ = nullptr;
-    PadButton* cmdSNES2_ = nullptr;
-    PadButton* cmdSNES1_ = nullptr;
+    PictureButton* cmdSNES_ = nullptr;
+    PictureButton* cmdSW_ = nullptr;
+    PictureButton* cmdSNES2_ = nullptr;
+    PictureButton* cmdSNES1_ = nullptr;
     QLabel* lblPrompt_ = nullptr;
     QLabel* lblDevice_ = nullptr;
     QLabel* lblTaught_ = nullptr;

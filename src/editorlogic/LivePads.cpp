@@ -51,7 +51,7 @@ std::optional<Diagonal> HeldDiagonal(const Session& session, Pad pad,
 }
 
 bool Enabled(const Session& session, Pad pad) {
-    return session.editor.padEnabled[PadIndex(pad)];
+    return session.PadEnabled(pad);
 }
 
 // What a button held on the pad types now, as the status bar shows it.
