@@ -171,7 +171,8 @@ void FrameWindow::RunCommand(Command command) {
 }
 
 void FrameWindow::PadReported(const PadReportEvent& event) {
-    Dispatch([this, &event] { ApplyPadReport(session_, event); });
+    // Most lines (pads coming, raw inputs) change nothing shown.
+    if (ApplyPadReport(session_, event)) Render();
     if (padListener_) padListener_(event);
 }
 

@@ -105,7 +105,7 @@ std::size_t LiveShiftState(const Session& session, Pad pad, const std::vector<st
     return 0;
 }
 
-void ApplyPadReport(Session& session, const PadReportEvent& event) {
+static void ApplyReport(Session& session, const PadReportEvent& event) {
     LivePadState& live = session.editor.live;
     using Kind = PadReportEvent::Kind;
     switch (event.kind) {
@@ -155,6 +155,15 @@ void ApplyPadReport(Session& session, const PadReportEvent& event) {
         case Kind::Problem:
             return;
     }
+}
+
+bool ApplyPadReport(Session& session, const PadReportEvent& event) {
+    const unsigned revision = session.editor.live.revision;
+    const StatusBarState status = session.editor.status;
+    ApplyReport(session, event);
+    const StatusBarState& now = session.editor.status;
+    return revision != session.editor.live.revision || status.panels != now.panels ||
+           status.panelText != now.panelText || status.text != now.text;
 }
 
 void PadReporterStopped(Session& session) {

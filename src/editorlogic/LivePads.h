@@ -14,7 +14,8 @@ class Session;
 // a pad marks the button it plays on the picture and writes the status bar
 // as hovering that button does, with what the button types in the shift
 // state the pad is in now; on a pad that is not enabled it plays nothing.
-void ApplyPadReport(Session& session, const PadReportEvent& event);
+// True when what the windows show changed (a mark, the status bar).
+bool ApplyPadReport(Session& session, const PadReportEvent& event);
 // The reporter ended: nothing is marked any more.
 void PadReporterStopped(Session& session);
 
