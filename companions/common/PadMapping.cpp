@@ -255,14 +255,26 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         // engine ignores those of buttons it did not see go down).
         std::array<Engine::ButtonChange, kControlCount> changes;
         std::size_t count = 0;
-        for (const ControlRow& row : kControlRows) {
-            const int c = static_cast<int>(row.control);
-            if (before[c] == after[c] || (after[c] && !active_)) continue;
-            if (const auto button = ButtonOfControl(kPads[pad], row.control))
-                changes[count++] = {*button, after[c]};
+        const ControlState changed = before ^ after;
+        for (int c = 0; c < kControlCount; ++c) {
+            if (!changed[c] || (after[c] && !active_)) continue;
+            if (const int button = buttonOfControl_[pad][c]; button >= 0)
+                changes[count++] = {button, after[c]};
         }
         if (count) engine_->Change(kPads[pad], {changes.data(), count}, when);
     }
+
+    // Each profile pad's button on each control (-1: none), from the rows,
+    // looked up once.
+    static std::array<std::array<int, kControlCount>, 3> ButtonsOfControls() {
+        std::array<std::array<int, kControlCount>, 3> table{};
+        for (Pad pad : kPads)
+            for (const ControlRow& row : kControlRows)
+                table[PadIndex(pad)][static_cast<int>(row.control)] =
+                    ButtonOfControl(pad, row.control).value_or(-1);
+        return table;
+    }
+    const std::array<std::array<int, kControlCount>, 3> buttonOfControl_ = ButtonsOfControls();
 
     const MappingOptions options_;
     std::unique_ptr<KeySink> output_;
