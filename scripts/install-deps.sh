@@ -13,6 +13,7 @@ packages=(
   wine wine64 gcc-mingw-w64-x86-64
   dosbox nasm
   libsdl2-dev libevdev-dev libudev-dev
+  weston sway xwayland qt6-wayland grim
 )
 
 missing=()

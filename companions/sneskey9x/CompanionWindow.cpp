@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,7 +44,7 @@ void CompanionWindow::BuildMenus() {
     // The window menu comes first, so that Left from File reaches it.
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnuWindow"));
-    window->addAction(QStringLiteral("Mi&nimize"), this, [this] { showMinimized(); });
+    window->addAction(QStringLiteral("Mi&nimize"), this, [this] { Minimize(); });
     window->addSeparator();
     window->addAction(QStringLiteral("&Close"), this, [this] { close(); });
 
@@ -168,9 +169,10 @@ void CompanionWindow::AddSetupProblem(const QString& problem) {
     Render();
 }
 
-void CompanionWindow::Activate() {
+bool CompanionWindow::Activate() {
     if (mapping_) mapping_->SetActive(true);
     Render();
+    return mapping_ && mapping_->Active();
 }
 
 void CompanionWindow::Deactivate() {
@@ -190,6 +192,30 @@ void CompanionWindow::ShowAbout() {
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+bool CompanionWindow::HideAbout() {
+    if (!about_ || !about_->isVisible()) return false;
+    about_->hide();
+    return true;
+}
+
+void CompanionWindow::Minimize() {
+    minimizeAsked_ = true;
+    showMinimized();
+}
+
+bool CompanionWindow::Minimized() const {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return minimizeAsked_;
+    return isMinimized();
+}
+
+void CompanionWindow::ComeToFront(const QString& path) {
+    minimizeAsked_ = false;
+    if (!path.isEmpty()) OpenProfile(path);
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void CompanionWindow::Render() {
