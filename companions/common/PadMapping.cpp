@@ -149,6 +149,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
                               ".");
             return;
         }
+        pads.ReadOnThreads();
         pads.Dispatch(*this);
         started.set_value({});
 

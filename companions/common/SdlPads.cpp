@@ -83,6 +83,7 @@ std::vector<PadDevice> SdlPads::Devices() const {
 }
 
 void SdlPads::StartReaders(Listener& listener) {
+    if (!readersOnThreads_) return;
     for (auto& d : devices_) {
         if (!d.evdev || d.reader.joinable()) continue;
         d.reader = std::thread([this, pad = d.evdev.get(), id = d.id, &listener] {
@@ -100,6 +101,43 @@ void SdlPads::StartReaders(Listener& listener) {
             [[maybe_unused]] auto n = ::write(goneFd_, &one, sizeof one);
         });
     }
+}
+
+std::vector<int> SdlPads::AxisRests(int id) const {
+    std::vector<int> rests;
+    for (const auto& d : devices_) {
+        if (d.id != id || !d.joystick) continue;
+        const int count = SDL_JoystickNumAxes(d.joystick);
+        for (int axis = 0; axis < count; ++axis) {
+            Sint16 state = 0;
+            if (!SDL_JoystickGetAxisInitialState(d.joystick, axis, &state)) state = 0;
+            rests.push_back(state);
+        }
+    }
+    return rests;
+}
+
+std::vector<int> SdlPads::ReadFds() const {
+    std::vector<int> fds;
+    for (const auto& d : devices_)
+        if (d.evdev) fds.push_back(d.evdev->Fd());
+    return fds;
+}
+
+void SdlPads::Read(int fd, bool hangUp, Listener& listener) {
+    const auto at = std::find_if(devices_.begin(), devices_.end(),
+                                 [&](const Device& d) { return d.evdev && d.evdev->Fd() == fd; });
+    if (at == devices_.end() || at->reader.joinable()) return;
+    Device& device = *at;
+    const bool present = !hangUp && device.evdev->Read([&](ControlState before, ControlState after,
+                                                           EvdevPad::TimePoint when) {
+        device.state = after;
+        listener.ControlsChanged(device.id, before, after, when);
+    });
+    if (present) return;
+    // Unplugged: its keys go up by the pad's going, not one control at a time.
+    Remove(device.id);
+    listener.DevicesChanged();
 }
 
 void SdlPads::ReapGone(Listener& listener) {
@@ -151,6 +189,7 @@ void SdlPads::Add(int index) {
         device.evdev = EvdevPad::Open(path, mapping ? mapping : "");
         SDL_free(mapping);
         if (!device.evdev) return;
+        if (reportRaw_) device.joystick = SDL_JoystickOpen(index);
         device.known = device.evdev->Known();
         device.place = device.evdev->Place();
         // A button held while the pad is plugged in counts from then on.
@@ -195,6 +234,26 @@ void SdlPads::FlushAll(Listener& listener) {
     for (std::size_t i = 0; i < devices_.size(); ++i) Flush(devices_[i], listener);
 }
 
+void SdlPads::ReportRaw(const Device& device, const SDL_Event& event, Listener& listener) {
+    switch (event.type) {
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+            listener.RawInputChanged(device.id, {RawInput::Kind::Button, event.jbutton.button,
+                                                 event.type == SDL_JOYBUTTONDOWN ? 1 : 0});
+            return;
+        case SDL_JOYHATMOTION:
+            listener.RawInputChanged(device.id,
+                                     {RawInput::Kind::Hat, event.jhat.hat, event.jhat.value});
+            return;
+        case SDL_JOYAXISMOTION:
+            listener.RawInputChanged(device.id,
+                                     {RawInput::Kind::Axis, event.jaxis.axis, event.jaxis.value});
+            return;
+        default:
+            return;
+    }
+}
+
 void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
     switch (event.type) {
         case SDL_JOYDEVICEADDED:
@@ -222,6 +281,9 @@ void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
     // Every input event names its device first ("which") in the same place.
     Device* device = Find(event.cbutton.which);
     if (!device || !device->joystick) return;
+    if (reportRaw_) ReportRaw(*device, event, listener);
+    // A real pad's controls come from its evdev node.
+    if (device->evdev) return;
     const bool controller = device->controller != nullptr;
     const auto set = [&](std::optional<Control> control, bool down) {
         if (control) device->buttons[static_cast<int>(*control)] = down;

@@ -10,6 +10,7 @@
 #include "AssignPads.h"
 #include "EvdevPad.h"
 #include "PadControls.h"
+#include "mapper/PadReport.h"
 
 namespace zandrel::companion {
 
@@ -35,6 +36,9 @@ class SdlPads {
         // `when`: the time of the change, the kernel's for a real pad.
         virtual void ControlsChanged(int device, ControlState before, ControlState after,
                                      EvdevPad::TimePoint when) = 0;
+        // A raw input moved (only when raw inputs are reported), numbered as
+        // mapping lines number them.
+        virtual void RawInputChanged(int /*device*/, RawInput /*input*/) {}
     };
 
     // Where mappings come from, in the order they are read: a later line for
@@ -46,6 +50,9 @@ class SdlPads {
 
     // Starts SDL's joystick and game-controller parts and reads the mappings.
     // `virtualOnly`: real pads are left out (the virtual pads take their place).
+    // Also opens each real pad through SDL's joystick part, whose events
+    // (read by Dispatch) tell its raw inputs: for Pad Setup, not for mapping.
+    void ReportRawInputs() { reportRaw_ = true; }
     bool Init(bool virtualOnly, const VirtualPadFeed* feed, const MappingSources& mappings,
               std::string& error);
     ~SdlPads();
@@ -56,11 +63,20 @@ class SdlPads {
     // The pads connected, in the order they were plugged in; those present at
     // the start go by their place.
     std::vector<PadDevice> Devices() const;
+    // Where each raw axis of a pad rests (its value when it was opened, as
+    // SDL's joystick part tells it); empty unless raw inputs are reported.
+    std::vector<int> AxisRests(int id) const;
 
-    // Readable when a real pad's reading found its device gone; ReapGone
-    // then takes such pads out (DevicesChanged).
+    // How real pads are read: by a thread of their own each, waiting in the
+    // read (call before the first Dispatch; GoneFd is then readable when a
+    // reader found its device gone, and ReapGone takes such pads out), or by
+    // the caller waiting on ReadFds and calling Read for one that is ready
+    // (`hangUp`: the device reported an error or hang-up).
+    void ReadOnThreads() { readersOnThreads_ = true; }
     int GoneFd() const { return goneFd_; }
     void ReapGone(Listener& listener);
+    std::vector<int> ReadFds() const;
+    void Read(int fd, bool hangUp, Listener& listener);
 
   private:
     struct Device {
@@ -82,17 +98,20 @@ class SdlPads {
     void Remove(SDL_JoystickID id);
     Device* Find(SDL_JoystickID id);
     void Handle(const SDL_Event& event, Listener& listener);
+    void ReportRaw(const Device& device, const SDL_Event& event, Listener& listener);
     void Stage(Device& device, ControlState next, Listener& listener);
     void Flush(Device& device, Listener& listener);
     void FlushAll(Listener& listener);
 
     bool initialised_ = false;
     bool virtualOnly_ = false;
+    bool reportRaw_ = false;
     bool firstDispatch_ = true;
     const VirtualPadFeed* feed_ = nullptr;
     void StartReaders(Listener& listener);
 
     std::vector<Device> devices_;
+    bool readersOnThreads_ = false;
     int goneFd_ = -1;
     std::mutex goneMutex_;
     std::vector<SDL_JoystickID> gone_;  // by the readers' threads
