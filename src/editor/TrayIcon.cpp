@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStyleHints>
 #include <QTimer>
 
@@ -197,6 +198,17 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
     MouseMessage(message);
 }
 
+bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
+    if (menuOnRelease_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        menuOnRelease_ = false;
+        qApp->removeEventFilter(this);
+        // After the release has been handled, so that the menu never sees it.
+        QTimer::singleShot(0, this, [this] { MouseMessage(mouse::RightUp); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 bool TrayIcon::ModalDialogOpen() const {
     return QApplication::activeModalWidget() != nullptr || !frame_.editor()->isEnabled() ||
            !frame_.isEnabled();
@@ -209,6 +221,16 @@ void TrayIcon::MouseMessage(int message) {
             frame_.ShowFrameMaximized();
             return;
         case TrayReaction::PopUpMenu:
+            // Qt reports a right click on the icon when the button goes
+            // down. A menu put up then takes the button's release, when it
+            // is handled after the menu is up (a loaded machine), for a
+            // click that closes it; so while the button is still down the
+            // menu waits for its release, which pops it up as well.
+            if (QGuiApplication::mouseButtons() & Qt::RightButton) {
+                if (!menuOnRelease_) qApp->installEventFilter(this);
+                menuOnRelease_ = true;
+                return;
+            }
             Render();
             menu_->popup(QCursor::pos());
             return;

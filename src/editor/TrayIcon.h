@@ -50,6 +50,7 @@ class TrayIcon : public QObject {
     void Activated(QSystemTrayIcon::ActivationReason reason);
     bool ModalDialogOpen() const;
     void Choose(const TrayMenuItem& item);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Session& session_;
     FrameWindow& frame_;
@@ -58,6 +59,8 @@ class TrayIcon : public QObject {
     // When the last single left click on the icon came.
     QElapsedTimer lastClick_;
     bool askedFor_ = false;
+    // A right click whose release is still to come: the menu goes up then.
+    bool menuOnRelease_ = false;
     QMenu* menu_ = nullptr;
     QMenu* runOpen_ = nullptr;
     std::vector<std::pair<const TrayMenuItem*, QAction*>> items_;
