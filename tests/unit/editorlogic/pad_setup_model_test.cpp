@@ -28,15 +28,11 @@ std::string ReadAll(const fs::path& path) {
 class PadSetupTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zandrel-padsetup-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::remove_all(folder_);
         Report("plug 7 " + std::string(kGuid) + " unknown usb-1/input0 SFC, Controller");
         Report("plug 8 " + std::string(kGuid) + " unknown usb-2/input0 SFC, Controller");
         Report("assign 7 8 -1");
         model_.emplace(session, folder_.string());
     }
-    void TearDown() override { fs::remove_all(folder_); }
     void Report(const std::string& line) {
         const auto event = ParsePadReport(line);
         ASSERT_TRUE(event) << line;
@@ -47,7 +43,9 @@ class PadSetupTest : public ::testing::Test {
 
     test::TestSession test;
     Session& session = test.session;
-    fs::path folder_;
+    test::TempFolder temp_;
+    // Not there yet: storing makes it.
+    fs::path folder_ = fs::path(temp_.path()) / "companions";
     std::optional<PadSetupModel> model_;
 };
 
@@ -149,9 +147,8 @@ TEST_F(PadSetupTest, OkayStoresTheLineAndThePlaceAndKnownLayoutForgetsIt) {
 }
 
 TEST(CircuitsRule, KeepsCommentsAndOtherRulesAndAddsAMissingSection) {
-    const fs::path folder = fs::temp_directory_path() / "zandrel-circuits-rule";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test::TempFolder temp;
+    const fs::path folder = temp.path();
     {
         std::ofstream out(folder / "circuits.ini");
         out << "; mine\r\n[Other]\r\nSNESPad2=x\r\n";
@@ -159,7 +156,6 @@ TEST(CircuitsRule, KeepsCommentsAndOtherRulesAndAddsAMissingSection) {
     ASSERT_EQ(StoreCircuitsRule(folder.string(), 1, "name:Pad"), "");
     EXPECT_EQ(ReadAll(folder / "circuits.ini"),
               "; mine\n[Other]\nSNESPad2=x\n[Pads]\nSNESPad2=name:Pad\n");
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "doubles/TestSession.h"
 #include "mapper/CompanionSetup.h"
 
 namespace zandrel {
@@ -60,15 +61,9 @@ TEST(CompanionSetup, OutputChoices) {
 
 class CompanionSetupFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() /
-            ("zandrel-setup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::remove_all(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    test::TempFolder temp_;
+    // Not there yet: the tests make it, or a file in its place.
+    fs::path folder_ = fs::path(temp_.path()) / "setup";
 };
 
 TEST_F(CompanionSetupFiles, MissingFilesGiveDefaultsAndAreCreatedOnceWithTheirText) {
