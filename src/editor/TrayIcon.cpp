@@ -123,7 +123,7 @@ void TrayIcon::Choose(const TrayMenuItem& item) {
         case TrayItemKind::HideFrame:
             return frame_.HideFrame();
         case TrayItemKind::Command:
-            return frame_.RunCommand(item.command);
+            return frame_.RunCommand(*item.command);
         default:
             return;
     }

@@ -11,9 +11,14 @@ namespace zandrel {
 namespace {
 
 constexpr TrayMenuItem Item(const char* name, const char* caption, TrayItemKind kind,
-                            Command command = Command::New, bool inRunOpen = false,
-                            TrayItemShown shown = TrayItemShown::Always) {
-    return {name, caption, kind, command, inRunOpen, shown};
+                            bool inRunOpen = false) {
+    return {name, caption, kind, std::nullopt, inRunOpen, TrayItemShown::Always};
+}
+
+constexpr TrayMenuItem CommandItem(const char* name, const char* caption, Command command,
+                                   bool inRunOpen = false,
+                                   TrayItemShown shown = TrayItemShown::Always) {
+    return {name, caption, TrayItemKind::Command, command, inRunOpen, shown};
 }
 
 constexpr std::array<TrayMenuItem, 11> kTrayMenu = {{
@@ -21,16 +26,15 @@ constexpr std::array<TrayMenuItem, 11> kTrayMenu = {{
     Item("mnuHideZandrel", "Hide Zandrel", TrayItemKind::HideFrame),
     Item("mnuIconSeparator1", "-", TrayItemKind::Separator),
     Item("mnuRunOpen", "Run/Open", TrayItemKind::Submenu),
-    Item("mnuRun", "Run Current Program", TrayItemKind::Command, Command::RunDos, true,
-         TrayItemShown::DosLayout),
-    Item("mnuOpenS", "Open in SNESKey 9X", TrayItemKind::Command, Command::Open9X, true,
-         TrayItemShown::NineXLayout),
-    Item("mnuRunOpenSeparator", "-", TrayItemKind::Separator, Command::New, true),
-    Item("mnuFiles", "", TrayItemKind::ProfileEntries, Command::New, true),
-    Item("mnuCloseSnesKey", "Close SNESKey", TrayItemKind::Command, Command::Close9X, false,
-         TrayItemShown::Close9XButton),
+    CommandItem("mnuRun", "Run Current Program", Command::RunDos, true, TrayItemShown::DosLayout),
+    CommandItem("mnuOpenS", "Open in SNESKey 9X", Command::Open9X, true,
+                TrayItemShown::NineXLayout),
+    Item("mnuRunOpenSeparator", "-", TrayItemKind::Separator, true),
+    Item("mnuFiles", "", TrayItemKind::ProfileEntries, true),
+    CommandItem("mnuCloseSnesKey", "Close SNESKey", Command::Close9X, false,
+                TrayItemShown::Close9XButton),
     Item("mnuIconSeparator2", "-", TrayItemKind::Separator),
-    Item("mnuIExit", "Exit Zandrel", TrayItemKind::Command, Command::Exit),
+    CommandItem("mnuIExit", "Exit Zandrel", Command::Exit),
 }};
 
 }  // namespace

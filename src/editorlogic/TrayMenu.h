@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 
@@ -34,8 +35,8 @@ struct TrayMenuItem {
     const char* name;  // Qt objectName
     const char* caption;
     TrayItemKind kind;
-    Command command;  // for TrayItemKind::Command
-    bool inRunOpen;   // an item of the "Run/Open" submenu
+    std::optional<Command> command;  // a TrayItemKind::Command item's, and only its
+    bool inRunOpen;                  // an item of the "Run/Open" submenu
     TrayItemShown shown;
 };
 
