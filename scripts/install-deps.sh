@@ -13,6 +13,7 @@ packages=(
   wine wine64 gcc-mingw-w64-x86-64
   dosbox nasm
   libsdl2-dev libevdev-dev
+  qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
 )
 
 missing=()
