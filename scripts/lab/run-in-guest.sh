@@ -120,12 +120,15 @@ timeout -k 5 "$time_limit" qemu-system-x86_64 \
   -virtfs local,path=/,mount_tag=hostroot,security_model=none,readonly=on,multidevs=remap \
   -virtfs "local,path=$results,mount_tag=results,security_model=none,multidevs=remap" &
 qemu_pid=$!
+# The command's output as it comes.
+tail -n +1 -F --pid="$qemu_pid" "$results/.guest-output" 2>/dev/null &
+tail_pid=$!
 set +e
 wait "$qemu_pid"
 qemu_status=$?
+wait "$tail_pid"
 set -e
 qemu_pid=""
-[ -f "$results/.guest-output" ] && cat "$results/.guest-output"
 if [ -f "$results/.guest-status" ]; then
   exit "$(cat "$results/.guest-status")"
 fi
