@@ -58,16 +58,11 @@ class SnesKey9XLabTest(LabCase):
     def test_every_pad_kind_types_by_place_and_a_kill_lets_go_of_the_keys(self):
         run = self.start()
         for kind in KINDS:
-            with self.subTest(kind=kind.label):
-                pad = self.plug(kind)
-                self.wait_mapped(run, pad)
-                for button, place in SNES_PLACES.items():
-                    self.tap(run, pad, pad, place, SNES1_KEYS[button],
-                             f"{kind.label} at {place} as SNES Pad 1's {button}")
-                for direction in ("up", "down", "left", "right"):
-                    key = SNES1_KEYS[direction.capitalize()]
-                    self.exchange(run, pad, lambda: (pad.dpad(direction), pad.dpad("center")),
-                                  [("down", key), ("up", key)], f"{kind.label}'s d-pad {direction}")
+            pad = self.plug(kind)
+            try:
+                with self.subTest(kind=kind.label):
+                    self.check_places(run, kind, pad)
+            finally:
                 pad.unplug()
 
         pad = self.plug(DRAGONRISE)
@@ -76,6 +71,16 @@ class SnesKey9XLabTest(LabCase):
         self.assertEqual(run.end(signal.SIGKILL), -signal.SIGKILL)
         run.keys.gone.wait(30)
         self.assertEqual(run.keys.new(), [("up", "b")], "b let go after SIGKILL")
+
+    def check_places(self, run, kind, pad):
+        self.wait_mapped(run, pad)
+        for button, place in SNES_PLACES.items():
+            self.tap(run, pad, pad, place, SNES1_KEYS[button],
+                     f"{kind.label} at {place} as SNES Pad 1's {button}")
+        for direction in ("up", "down", "left", "right"):
+            key = SNES1_KEYS[direction.capitalize()]
+            self.exchange(run, pad, lambda: (pad.dpad(direction), pad.dpad("center")),
+                          [("down", key), ("up", key)], f"{kind.label}'s d-pad {direction}")
 
 
 if __name__ == "__main__":
