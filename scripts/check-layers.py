@@ -1,19 +1,27 @@
 #!/usr/bin/env python3
 """Fails on an include that runs upward in the stack of source folders.
 
-The stack and its display-free part are read from src/CMakeLists.txt
-(ZANDREL_STACK, ZANDREL_QT_FREE), the same lists the build links by.
+The stack, its display-free part and what the companions stand on are read
+from src/CMakeLists.txt (ZANDREL_STACK, ZANDREL_QT_FREE,
+ZANDREL_COMPANION_BASE, ZANDREL_IMPLEMENTATIONS), the lists the build links by.
 
 - A file in src/ may include headers of its own folder and of the folders
   below it, in either include form ("profile/Text.h" or <profile/Text.h>).
+  An angle-bracket include names Zandrel's header only when src/ holds it
+  (<linux/uinput.h> is the kernel's).
+- The tree is a picture of the stack: a stack folder inside another one is
+  below it in the stack, so no file sits inside a folder lower than its own.
 - A file in a display-free folder includes no display header (Qt, X11, xcb,
   Wayland, GL, SDL, GTK).
 - The tests, fuzzers and benchmarks are held to the level they link: unit
   tests, platform doubles, fuzzers and benchmarks to the display-free part,
   widget tests and the stand-ins to the whole stack. The small programs the
   benchmarks compare Zandrel with include nothing of Zandrel's.
-- The companions sit above the whole stack; their shared part includes
-  neither companion.
+- The companions stand on the stack up to their shared base
+  (ZANDREL_COMPANION_BASE) and include nothing of Zandrel's floors above it;
+  their programs may also include the Linux implementations
+  (ZANDREL_IMPLEMENTATIONS), which they choose as app/ does. Their shared part
+  includes neither companion program.
 
 Every finding is printed as path:line: reason, and the exit status is 1 when
 there is any.
@@ -60,11 +68,12 @@ def folder_of(relative, stack):
 class Level:
     """What the files of one part of the repository may include."""
 
-    def __init__(self, rank, display_free, local=(), companion=None):
+    def __init__(self, rank, display_free, local=(), companion=None, also=()):
         self.rank = rank  # the highest stack folder reachable; -1 for none
         self.display_free = display_free
         self.local = local  # folders of the tests' own headers
         self.companion = companion  # the companion part a file belongs to
+        self.also = also  # stack folders above the rank it may include too
 
 
 def sources(root):
@@ -81,12 +90,18 @@ def main():
     cmake_text = (src / "CMakeLists.txt").read_text()
     stack = cmake_list(cmake_text, "ZANDREL_STACK")
     qt_free = cmake_list(cmake_text, "ZANDREL_QT_FREE")
+    companion_base = cmake_list(cmake_text, "ZANDREL_COMPANION_BASE")[0]
+    implementations = cmake_list(cmake_text, "ZANDREL_IMPLEMENTATIONS")[0]
     rank = {folder: i for i, folder in enumerate(stack)}
     top_free = max(rank[f] for f in qt_free)
     top = len(stack) - 1
 
     # Each file with its level, and where findings name it from.
     files, findings = [], []
+    for folder in stack:
+        outer = folder_of(folder.rsplit("/", 1)[0], stack) if "/" in folder else None
+        if outer is not None and rank[outer] < rank[folder]:
+            findings.append(f"src/{folder}:1: sits inside {outer}/, which is lower in the stack")
     for path in sources(src):
         relative = path.relative_to(src).as_posix()
         own = folder_of(relative.rsplit("/", 1)[0], stack)
@@ -103,7 +118,8 @@ def main():
     for part in sorted(d for d in (repo / "bench").glob("*") if d.is_dir()):
         files += [(p, Level(-1, False)) for p in sources(part)]
     for part in COMPANION_PARTS:
-        files += [(p, Level(top, False, companion=part))
+        also = () if part == "common" else (implementations,)
+        files += [(p, Level(rank[companion_base], False, companion=part, also=also))
                   for p in sources(repo / "companions" / part)]
 
     for path, level in files:
@@ -116,11 +132,13 @@ def main():
             where = f"{where_file}:{number}"
             directory = header.rsplit("/", 1)[0] if "/" in header else ""
             target = folder_of(directory, stack) if directory else None
+            if quote == "<" and not (src / header).exists():
+                target = None  # a system header, such as <linux/uinput.h>
             first = header.split("/", 1)[0]
             if target is not None:
                 if level.rank < 0:
                     findings.append(f'{where}: "{header}": this program includes nothing of Zandrel')
-                elif rank[target] > level.rank:
+                elif rank[target] > level.rank and target not in level.also:
                     findings.append(f'{where}: "{header}" runs upward (beyond {stack[level.rank]}/)')
             elif companion_part(header) is not None and not (path.parent / header).exists():
                 # Only the companions reach their headers, and the shared

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PadMapping.h"
-#include "runner/CompanionSetup.h"
+#include "mapper/CompanionSetup.h"
 
 namespace zandrel::companion {
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Settings.h"
-#include "platform/linux/QtSettingsStore.h"
+#include "dos/DosBoxCommand.h"
+#include "dos/DosBoxRun.h"
+#include "dos/DosWorld.h"
+#include "linux/QtSettingsStore.h"
 #include "profile/CommandError.h"
-#include "runner/DosBoxCommand.h"
-#include "runner/DosBoxRun.h"
-#include "session/DosWorld.h"
+#include "profile/Settings.h"
 
 namespace zandrel::companion {
 namespace {

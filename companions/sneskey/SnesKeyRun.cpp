@@ -17,7 +17,7 @@
 #include "common/MappedProfile.h"
 #include "common/PadMapping.h"
 #include "common/SetupOptions.h"
-#include "profile/DosPaths.h"
+#include "dos/DosPaths.h"
 #include "profile/PadTable.h"
 
 namespace zandrel::companion {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 #include "session/Session.h"
 
 namespace zandrel {

@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "files/ProfileList.h"
-#include "platform/Settings.h"
 #include "profile/Files.h"
 #include "profile/PadTable.h"
 #include "profile/Paths.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
 #include "session/Mode.h"
 #include "session/Session.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "dos/DosWorld.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/ProgramLocations.h"
-#include "platform/Settings.h"
+#include "mapper/CompanionSetup.h"
 #include "profile/PadTable.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
-#include "runner/CompanionSetup.h"
-#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {

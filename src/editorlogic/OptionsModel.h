@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 
 namespace zandrel {
 

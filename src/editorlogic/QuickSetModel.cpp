@@ -5,7 +5,7 @@
 
 #include "keys/DialogCapture.h"
 #include "keys/KeyNames.h"
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 #include "session/Session.h"
 
 namespace zandrel {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "profile/Profile.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 
 namespace zandrel {
 

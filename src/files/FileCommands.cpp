@@ -4,16 +4,16 @@
 #include <exception>
 #include <optional>
 
+#include "dos/DosPaths.h"
+#include "dos/DosWorld.h"
 #include "files/ProfileList.h"
 #include "files/ProfileReader.h"
 #include "files/ProfileWriter.h"
-#include "platform/Settings.h"
 #include "profile/CommandError.h"
-#include "profile/DosPaths.h"
 #include "profile/Files.h"
 #include "profile/Paths.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
-#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "files/ProfileReader.h"
-#include "platform/Settings.h"
 #include "profile/Files.h"
 #include "profile/Paths.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 

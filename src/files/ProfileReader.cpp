@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "files/LineReader.h"
-#include "platform/Settings.h"
 #include "profile/PadTable.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
 #include "session/Mode.h"
 #include "session/Session.h"

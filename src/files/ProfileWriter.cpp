@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "keys/Validator.h"
-#include "platform/Settings.h"
 #include "profile/CommandError.h"
 #include "profile/Files.h"
 #include "profile/PadTable.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 

@@ -1,12 +1,12 @@
 #include "keys/Validator.h"
 
+#include "dos/DosPaths.h"
+#include "dos/DosWorld.h"
 #include "keys/DefinitionGrammar.h"
-#include "platform/Settings.h"
-#include "profile/DosPaths.h"
 #include "profile/Files.h"
 #include "profile/PadTable.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
-#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {

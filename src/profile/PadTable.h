@@ -2,7 +2,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 #include "profile/SlotNames.h"
 
 namespace zandrel {

@@ -1,9 +1,14 @@
 #include "profile/Paths.h"
 
 #include "profile/CommandError.h"
-#include "profile/DosPaths.h"
 
 namespace zandrel {
+
+bool IsDosPath(std::string_view path) {
+    return path.size() >= 3 &&
+           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
+           path[1] == ':' && path[2] == '\\';
+}
 
 std::string FolderOf(std::string_view path) {
     const auto pos = path.rfind(IsDosPath(path) ? '\\' : kPathSeparator);

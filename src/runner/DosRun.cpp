@@ -3,18 +3,18 @@
 #include <exception>
 #include <filesystem>
 
+#include "dos/DosBoxRun.h"
+#include "dos/DosPaths.h"
+#include "dos/DosWorld.h"
 #include "files/ProfileWriter.h"
 #include "keys/Validator.h"
-#include "platform/Settings.h"
 #include "profile/CommandError.h"
-#include "profile/DosPaths.h"
 #include "profile/Files.h"
 #include "profile/Paths.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
-#include "runner/DosBoxRun.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"
-#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/Settings.h"
 #include "profile/CommandError.h"
 #include "profile/Paths.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 

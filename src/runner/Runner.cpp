@@ -1,6 +1,6 @@
 #include "runner/Runner.h"
 
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 #include "session/Session.h"
 
 namespace zandrel {

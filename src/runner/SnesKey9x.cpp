@@ -3,10 +3,10 @@
 
 #include "files/ProfileWriter.h"
 #include "keys/Validator.h"
-#include "platform/Settings.h"
 #include "profile/CommandError.h"
 #include "profile/Files.h"
 #include "profile/Paths.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"

@@ -1,6 +1,6 @@
 #include "session/Mode.h"
 
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 #include "session/Session.h"
 
 namespace zandrel {

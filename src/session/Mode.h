@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 
 namespace zandrel {
 

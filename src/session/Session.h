@@ -6,11 +6,11 @@
 #include "platform/NativeKeys.h"
 #include "platform/Processes.h"
 #include "platform/Prompts.h"
-#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 #include "platform/WindowSystem.h"
 #include "profile/Profile.h"
+#include "profile/Settings.h"
 #include "session/EditorState.h"
 #include "session/SharedState.h"
 

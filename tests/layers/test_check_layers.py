@@ -24,6 +24,10 @@ HOLES = [
     ("fuzz/x11_fuzzer.cpp", "#include <X11/Xlib.h>\n", "display header"),
     ("src/runner/Pads.cpp", '#include "common/PadMapping.h"\n', "only the companions"),
     ("companions/common/Up.cpp", '#include "sneskey/Main.h"\n', "includes no companion"),
+    ("companions/common/Run.cpp", '#include "runner/Runner.h"\n', "runs upward"),
+    ("companions/common/Store.cpp", '#include "linux/QtSettingsStore.h"\n', "runs upward"),
+    ("companions/sneskey/Menu.cpp", '#include <editorlogic/MenuBar.h>\n', "runs upward"),
+    ("companions/sneskey9x/Run.cpp", '#include "runner/Runner.h"\n', "runs upward"),
     ("bench/comparable/Part.cpp", '#include "profile/Text.h"\n', "includes nothing of Zandrel"),
     ("src/nowhere/File.cpp", "\n", "not in ZANDREL_STACK"),
     ("src/profile/Lost.cpp", '#include "Lost.h"\n', "not in a folder of the stack"),
@@ -57,6 +61,20 @@ class LayerCheck(unittest.TestCase):
                     self.assertEqual(result.returncode, 1, result.stdout)
                     self.assertIn(relative, result.stdout)
                     self.assertIn(reason, result.stdout)
+
+    def test_fails_on_a_folder_inside_a_lower_one(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = pathlib.Path(scratch)
+            shutil.copytree(REPO / "src", scratch / "src")
+            cmake = scratch / "src" / "CMakeLists.txt"
+            text = cmake.read_text()
+            self.assertIn(" linux app)", text)
+            cmake.write_text(text.replace(" linux app)", " linux platform/inner app)"))
+            (scratch / "src" / "platform" / "inner").mkdir()
+            (scratch / "src" / "platform" / "inner" / "Inner.cpp").write_text("\n")
+            result = run_check(scratch)
+            self.assertEqual(result.returncode, 1, result.stdout)
+            self.assertIn("src/platform/inner:1: sits inside platform/", result.stdout)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@
 
 #include "dialogs/KeyEventCodes.h"
 #include "keys/KeyNames.h"
-#include "platform/linux/X11NativeKeys.h"
+#include "linux/X11NativeKeys.h"
 
 namespace {
 

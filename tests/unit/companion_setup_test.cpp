@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runner/CompanionSetup.h"
+#include "mapper/CompanionSetup.h"
 
 namespace zandrel {
 namespace {

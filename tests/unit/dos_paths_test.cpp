@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "dos/DosPaths.h"
 #include "doubles/TestSession.h"
-#include "profile/DosPaths.h"
 #include "profile/Paths.h"
 
 namespace zandrel {

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "dos/DosBoxCommand.h"
+#include "dos/DosBoxRun.h"
 #include "doubles/TestSession.h"
 #include "profile/CommandError.h"
-#include "runner/DosBoxCommand.h"
-#include "runner/DosBoxRun.h"
 #include "runner/DosRun.h"
 #include "runner/RunSteps.h"
 #include "runner/Runner.h"

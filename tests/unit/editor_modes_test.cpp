@@ -5,7 +5,7 @@
 #include "doubles/TestSession.h"
 #include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 
 namespace zandrel {
 namespace {

@@ -9,7 +9,7 @@
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 
 namespace zandrel {
 namespace {

@@ -8,7 +8,7 @@
 #include "doubles/TestSession.h"
 #include "editorlogic/Commands.h"
 #include "editorlogic/OptionsModel.h"
-#include "runner/CompanionSetup.h"
+#include "mapper/CompanionSetup.h"
 #include "startup/Startup.h"
 
 namespace zandrel {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "doubles/MemorySettingsStore.h"
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 
 namespace zandrel {
 namespace {

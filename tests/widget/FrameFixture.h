@@ -10,7 +10,7 @@
 #include "doubles/TestSession.h"
 #include "editor/EditorWindow.h"
 #include "editor/FrameWindow.h"
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 #include "startup/Startup.h"
 
 namespace zandrel::test {

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <cstring>
 
-#include "platform/linux/LocalHandOver.h"
+#include "linux/LocalHandOver.h"
 
 namespace zandrel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "dialogs/KeyEventCodes.h"
 #include "keys/KeyNames.h"
-#include "platform/linux/X11NativeKeys.h"
+#include "linux/X11NativeKeys.h"
 
 namespace zandrel {
 namespace {

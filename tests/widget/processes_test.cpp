@@ -11,7 +11,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/linux/QtProcesses.h"
+#include "linux/QtProcesses.h"
 
 namespace zandrel {
 namespace {

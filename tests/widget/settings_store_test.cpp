@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/linux/QtSettingsStore.h"
+#include "linux/QtSettingsStore.h"
 
 namespace zandrel {
 namespace {

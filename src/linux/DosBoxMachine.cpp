@@ -1,4 +1,4 @@
-#include "platform/linux/DosBoxMachine.h"
+#include "linux/DosBoxMachine.h"
 
 #include <signal.h>
 
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "runner/DosBoxCommand.h"
+#include "dos/DosBoxCommand.h"
 
 namespace zandrel {
 namespace {

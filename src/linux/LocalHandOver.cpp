@@ -1,4 +1,4 @@
-#include "platform/linux/LocalHandOver.h"
+#include "linux/LocalHandOver.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "runner/DosBoxCommand.h"
+#include "dos/DosBoxCommand.h"
 
-#include "profile/DosPaths.h"
+#include "dos/DosPaths.h"
 
 namespace zandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/linux/X11KeyString.h"
+#include "linux/X11KeyString.h"
 
 #include <X11/keysym.h>
 

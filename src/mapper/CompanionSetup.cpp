@@ -1,4 +1,4 @@
-#include "runner/CompanionSetup.h"
+#include "mapper/CompanionSetup.h"
 
 #include <cerrno>
 #include <cstdlib>

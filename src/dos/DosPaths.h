@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/DosMachine.h"
+#include "profile/Paths.h"
 
 namespace zandrel {
 
@@ -12,8 +13,6 @@ namespace zandrel {
 // backslash ("C:\GAMES\GAME.EXE"); the DOS machine's drives show Linux
 // folders, and a Linux name is seen in DOS under its 8.3 name: upper case,
 // or, for a long name, an alias such as "ALONGF~1.EXE".
-
-bool IsDosPath(std::string_view path);
 
 // Text as a line of a DOS batch file must hold it: a batch line reads "%" as
 // the start of a variable, and "%%" is a plain "%".

@@ -1,4 +1,4 @@
-#include "platform/linux/QtPrompts.h"
+#include "linux/QtPrompts.h"
 
 #include <QColorDialog>
 #include <QDir>

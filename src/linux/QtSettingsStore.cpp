@@ -1,4 +1,4 @@
-#include "platform/linux/QtSettingsStore.h"
+#include "linux/QtSettingsStore.h"
 
 #include <QStandardPaths>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/linux/QtProcesses.h"
+#include "linux/QtProcesses.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/linux/StartedTasks.h"
+#include "linux/StartedTasks.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "session/DosWorld.h"
+#include "dos/DosWorld.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Settings.h"
-#include "profile/DosPaths.h"
+#include "dos/DosPaths.h"
 #include "profile/Files.h"
+#include "profile/Settings.h"
 #include "profile/Text.h"
 #include "session/Session.h"
 

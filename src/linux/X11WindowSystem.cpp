@@ -1,4 +1,4 @@
-#include "platform/linux/X11WindowSystem.h"
+#include "linux/X11WindowSystem.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/linux/X11KeyString.h"
+#include "linux/X11KeyString.h"
 
 namespace zandrel {
 namespace {

@@ -1,15 +1,15 @@
-#include "runner/DosBoxRun.h"
+#include "dos/DosBoxRun.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 #include <thread>
 
+#include "dos/DosPaths.h"
+#include "dos/DosWorld.h"
 #include "profile/CommandError.h"
-#include "profile/DosPaths.h"
 #include "profile/Paths.h"
 #include "profile/Text.h"
-#include "session/DosWorld.h"
 #include "session/Session.h"
 
 namespace zandrel {

@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "profile/Settings.h"
 
 namespace zandrel {
 

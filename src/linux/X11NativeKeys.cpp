@@ -1,4 +1,4 @@
-#include "platform/linux/X11NativeKeys.h"
+#include "linux/X11NativeKeys.h"
 
 #include <array>
 #include <utility>

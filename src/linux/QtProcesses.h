@@ -1,6 +1,6 @@
 #pragma once
+#include "linux/StartedTasks.h"
 #include "platform/Processes.h"
-#include "platform/linux/StartedTasks.h"
 
 namespace zandrel {
 

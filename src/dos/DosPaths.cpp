@@ -1,4 +1,4 @@
-#include "profile/DosPaths.h"
+#include "dos/DosPaths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -152,12 +152,6 @@ std::string DosBatchLiteral(std::string_view text) {
         if (c == '%') out += '%';
     }
     return out;
-}
-
-bool IsDosPath(std::string_view path) {
-    return path.size() >= 3 &&
-           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
-           path[1] == ':' && path[2] == '\\';
 }
 
 std::optional<std::string> DosTypedName(std::string_view name) {
