@@ -162,15 +162,19 @@ def start_input_remapper(twin, KeyReader, wait_until):
     subprocess.run(["dbus-daemon", "--system", "--fork"], check=True)
     service = subprocess.Popen(["input-remapper-service"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
+    # An ordinary user of the input group runs the control program: as root, 1.5.0's does not
+    # tell the service where the configuration is.
     if subprocess.run(["id", "labuser"], capture_output=True).returncode != 0:
-        subprocess.run(["useradd", "-m", "labuser"], check=True)
+        subprocess.run(["useradd", "-m", "-G", "input", "labuser"], check=True)
     user = pwd.getpwnam("labuser")
-    presets = os.path.join(user.pw_dir, ".config/input-remapper/presets", twin.kind.name)
+    config = os.path.join(user.pw_dir, ".config/input-remapper")
+    presets = os.path.join(config, "presets", twin.kind.name)
     os.makedirs(presets, exist_ok=True)
+    with open(os.path.join(config, "config.json"), "w") as out:
+        json.dump({"version": "1.5.0", "autoload": {}}, out)
+    # 1.5.0's preset format: "type,code,value" of the pad's event -> [symbol, target].
     with open(os.path.join(presets, "bench.json"), "w") as out:
-        json.dump([{"input_combination": [{"type": 1, "code": 304}],
-                    "target_uinput": "keyboard", "output_symbol": "a",
-                    "mapping_type": "key_macro"}], out)
+        json.dump({"mapping": {"1,304,1": ["KEY_A", "keyboard"]}}, out)
     subprocess.run(["chown", "-R", "labuser:", os.path.join(user.pw_dir, ".config")], check=True)
 
     def started():
@@ -248,6 +252,25 @@ def measure(args, pad, twin, mappers):
         thread = threading.Thread(target=read, daemon=True)
         thread.start()
         readers.append((thread, stop))
+    # Every mapper has taken the pad once it types: press until each has.
+    deadline = time.monotonic() + 90
+    while True:
+        marks = {m.name: len(m.keys.all()) for m in mappers}
+        for p, _ in pads:
+            p.press("south")
+        time.sleep(0.05)
+        for p, _ in pads:
+            p.release("south")
+        time.sleep(0.3)
+        late = [m.name for m in mappers if len(m.keys.all()) == marks[m.name]]
+        if not late:
+            break
+        if time.monotonic() > deadline:
+            print(f"not typing after 90 s: {late}", flush=True)
+            mappers = [m for m in mappers if m.name not in late]
+            break
+    time.sleep(0.5)
+    del pad_times[:], twin_times[:]
     starts = {m.name: len(m.keys.all()) for m in mappers}
     rng = random.Random(31)
     total = args.presses + 20
@@ -266,11 +289,21 @@ def measure(args, pad, twin, mappers):
     for m in mappers:
         downs = [round(t * 1_000_000) for t, kind, name, _ in m.keys.all()[starts[m.name]:]
                  if kind == "down" and name == "a"]
-        times = twin_times if m.twin else pad_times
-        if len(downs) != total or len(times) != total:
-            out[m.name] = f"{len(downs)} key presses for {len(times)} pad presses: not paired"
+        times = (twin_times if m.twin else pad_times)[20:]
+        # Each press pairs with the first key press after it and before the next press.
+        latencies, at = [], 0
+        for i, pressed in enumerate(times):
+            following = times[i + 1] if i + 1 < len(times) else float("inf")
+            while at < len(downs) and downs[at] < pressed:
+                at += 1
+            if at < len(downs) and downs[at] < following:
+                latencies.append(downs[at] - pressed)
+                at += 1
+        if not latencies:
+            out[m.name] = f"no key press paired with {len(times)} pad presses"
             continue
-        out[m.name] = figures([k - p for k, p in zip(downs[20:], times[20:])])
+        out[m.name] = figures(latencies)
+        out[m.name]["unpaired presses"] = len(times) - len(latencies)
     floor = out.get("floor")
     for m in mappers:
         if isinstance(out.get(m.name), dict) and isinstance(floor, dict) and m.name != "floor":

@@ -11,6 +11,8 @@ from companions import FULL_PROFILE, SNES1_KEYS, SNES_PLACES, SNESKEY9X, Compani
 from labpads import DRAGONRISE, KINDS, TIMEOUT, Pad, wait_until
 from test_lab_sneskey import MARKER, LabCase
 
+# The whole lab runs in one process: no hang dump before the lab's own time limit.
+os.environ.setdefault("ZANDREL_E2E_HANG_DUMP", "3000")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../e2e"))
 from harness import Desktop  # noqa: E402
 
@@ -67,10 +69,10 @@ class SnesKey9XLabTest(LabCase):
 
         pad = self.plug(DRAGONRISE)
         self.wait_mapped(run, pad)
-        self.exchange(run, pad, lambda: pad.press("south"), [("down", "b")], "b held")
+        self.exchange(run, pad, lambda: pad.press("lshoulder"), [("down", "l")], "l held")
         self.assertEqual(run.end(signal.SIGKILL), -signal.SIGKILL)
         run.keys.gone.wait(30)
-        self.assertEqual(run.keys.new(), [("up", "b")], "b let go after SIGKILL")
+        self.assertEqual(run.keys.new(), [("up", "l")], "l let go after SIGKILL")
 
     def check_places(self, run, kind, pad):
         self.wait_mapped(run, pad)
