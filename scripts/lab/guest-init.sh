@@ -13,6 +13,12 @@ mount -t tmpfs -o mode=755 tmpfs /run
 hostname zandrel-lab
 ip link set lo up 2>/dev/null
 modprobe -a uinput evdev joydev
+# input-remapper's package starts its control program for every new input device (to load a
+# preset that would grab the pad); the lab starts it only where it is measured.
+if [ -e /lib/udev/rules.d/60-input-remapper-daemon.rules ]; then
+  mkdir -p /etc/udev/rules.d
+  ln -sf /dev/null /etc/udev/rules.d/60-input-remapper-daemon.rules
+fi
 /lib/systemd/systemd-udevd --daemon
 udevadm trigger --action=add --type=subsystems
 udevadm trigger --action=add --type=devices
