@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Pad-to-key latency on a real kernel (the pad lab: scripts/lab/run-in-guest.sh), by kernel
 timestamps: an Xbox 360 pad made through uinput is pressed N times (south button, held and let
-go after 8-16 ms, next press 8-16 ms later, so no mapper's poll period locks onto the presses);
+go after 30-50 ms, next press 30-50 ms later, so no mapper's poll period locks onto the presses);
 each mapper types KEY_A through a uinput keyboard of its own. The latency of a press is the key
 event's timestamp minus the pad event's, both CLOCK_MONOTONIC in microseconds, read by readers
 of the two event nodes.
@@ -11,8 +11,8 @@ Mappers, all on the same presses:
   sneskey         the companion, Output=uinput, a profile whose SNES Pad 1 B types a
   antimicrox      AntiMicroX (Debian's antimicro), --eventgen uinput, on an Xvfb in the guest
   input-remapper  input-remapper-service 1.5.0 with a preset mapping the south button to a;
-                  it grabs the pad it maps, so it maps a twin pad written right after the first
-                  (its latency is taken from the twin's own events)
+                  it grabs the pad it maps, so it maps a twin pad written just before the first
+                  (its latency is taken from the first pad's events)
 Phase 1 runs the floor beside sneskey alone; phase 2 all four together. Then the CPU time each
 used over --idle seconds with the pads plugged in and nothing pressed.
 
@@ -272,15 +272,16 @@ def measure(args, pad, twin, mappers):
     time.sleep(0.5)
     del pad_times[:], twin_times[:]
     starts = {m.name: len(m.keys.all()) for m in mappers}
+    order = ([twin] if twin else []) + [pad]
     rng = random.Random(31)
     total = args.presses + 20
     for _ in range(total):
-        for p, _ in pads:
+        for p in order:
             p.press("south")
-        time.sleep(rng.uniform(0.008, 0.016))
-        for p, _ in pads:
+        time.sleep(rng.uniform(0.030, 0.050))
+        for p in order:
             p.release("south")
-        time.sleep(rng.uniform(0.008, 0.016))
+        time.sleep(rng.uniform(0.030, 0.050))
     time.sleep(1)
     for thread, stop in readers:
         stop.set()
@@ -289,7 +290,10 @@ def measure(args, pad, twin, mappers):
     for m in mappers:
         downs = [round(t * 1_000_000) for t, kind, name, _ in m.keys.all()[starts[m.name]:]
                  if kind == "down" and name == "a"]
-        times = (twin_times if m.twin else pad_times)[20:]
+        # input-remapper grabs the twin, so no reader sees the twin's own events: its presses
+        # are timed by the pad's, which the twin's precede (written first: the gap between the
+        # two writes counts in input-remapper's favour).
+        times = pad_times[20:]
         # Each press pairs with the first key press after it and before the next press.
         latencies, at = [], 0
         for i, pressed in enumerate(times):
