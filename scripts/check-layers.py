@@ -112,7 +112,8 @@ def main():
     free = Level(top_free, True, local=("doubles",))
     for part in ("tests/unit", "tests/doubles", "fuzz"):
         files += [(p, free) for p in sources(repo / part)]
-    files += [(p, Level(top, False, local=("doubles",))) for p in sources(repo / "tests/widget")]
+    files += [(p, Level(top, False, local=("doubles", "widget")))
+              for p in sources(repo / "tests/widget")]
     files += [(p, free) for p in sorted((repo / "bench").glob("*")) if p.suffix in SOURCE_ENDINGS]
     files += [(p, Level(top, False)) for p in sources(repo / "tests/standins")]
     for part in sorted(d for d in (repo / "bench").glob("*") if d.is_dir()):

@@ -22,7 +22,7 @@ bash "$root/scripts/check-format.sh"
 echo "== Sanitizer build: unit and widget tests"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON \
   -DZANDREL_BENCHMARKS=OFF >/dev/null
-cmake --build "$root/build-asan" -j "$jobs" --target unit_tests widget_tests
+cmake --build "$root/build-asan" -j "$jobs" --target unit_tests widget_tests toolkit_tests
 (cd "$root/build-asan" &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
   LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \

@@ -15,11 +15,6 @@
 namespace zandrel::companion {
 namespace {
 
-constexpr const char* kNotInstalled =
-    "DOSBox is not installed. The profile's program is a DOS program, which runs inside "
-    "DOSBox: install the package \"dosbox\" (on Debian or Ubuntu: sudo apt install dosbox), "
-    "then run again.";
-
 constexpr const char kJoystickOff[] =
     "# Made by sneskey for one run of DOSBox: the pads are mapped to keys.\n"
     "[joystick]\n"
@@ -74,7 +69,9 @@ DosLaunch::DosLaunch(const std::string& programName, const std::vector<std::stri
     const std::string profileFolder = std::filesystem::absolute(profilePath).parent_path().string();
     const std::vector<DosDrive> drives = DosDrivesOf(driveC, profileFolder, snesKeyPath);
     const DosRunRequest request = DosProgramRun(drives, programName, Join(extra));
-    if (!FindInPath("dosbox")) throw CommandError(kNotInstalled);
+    if (!FindInPath("dosbox"))
+        throw CommandError(
+            DosBoxNotInstalled("The profile's program is a DOS program, which runs inside DOSBox"));
 
     std::vector<std::string> arguments;
     const std::string refused = DosBoxArguments(request, arguments);

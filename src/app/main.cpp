@@ -7,6 +7,7 @@
 #include "editor/FrameWindow.h"
 #include "linux/DosBoxMachine.h"
 #include "linux/LocalHandOver.h"
+#include "linux/QtDisplay.h"
 #include "linux/QtProcesses.h"
 #include "linux/QtPrompts.h"
 #include "linux/QtSettingsStore.h"
@@ -19,12 +20,21 @@
 
 int main(int argc, char* argv[]) {
     // A plain start while Zandrel runs brings that one back, before this one
-    // opens any window.
+    // opens any window; one without any words needs no Qt for it.
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const QString handOver = zandrel::HandOverAddressHere();
-    if (zandrel::HandsOverToRunning(arguments) && zandrel::AskRunningToComeBack(handOver)) return 0;
+    const bool plain = zandrel::HandsOverToRunning(arguments);
+    if (plain && zandrel::AskRunningToComeBack(zandrel::HandOverAddressHere())) return 0;
 
+    // Qt takes its own options (-platform, -display, -style, -session, ...)
+    // out of argv; the words it leaves are Zandrel's command line, and Qt's
+    // options alone make a plain start too.
     QApplication app(argc, argv);
+    zandrel::ShareQtDisplay();
+    arguments.assign(argv + 1, argv + argc);
+    const QString handOver = zandrel::HandOverAddressHere();
+    if (!plain && zandrel::HandsOverToRunning(arguments) && zandrel::AskRunningToComeBack(handOver))
+        return 0;
+
     // The resources live in the static zandrel_gui library, so they must be registered by hand.
     Q_INIT_RESOURCE(zandrel_ui);
     QApplication::setApplicationName(QStringLiteral("Zandrel"));

@@ -1,148 +1,81 @@
 #include "dialogs/KeyEventCodes.h"
 
+#include <string>
+
+#include "keys/KeyNames.h"
+
 namespace zandrel {
 namespace {
 
-int KeypadCodeOf(int qtKey) {
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
-    switch (qtKey) {
-        case Qt::Key_Asterisk:
-            return 106;
-        case Qt::Key_Plus:
-            return 107;
-        case Qt::Key_Minus:
-            return 109;
-        case Qt::Key_Period:
-        case Qt::Key_Comma:
-            return 110;
-        case Qt::Key_Slash:
-            return 111;
-        default:
-            return 0;
-    }
+// A Qt key that types one character (Latin-1: Qt's code is the character,
+// a letter in upper case), or 0.
+char CharacterOf(int qtKey) {
+    return qtKey > ' ' && qtKey <= '~' ? static_cast<char>(qtKey) : 0;
 }
+
+// Keypad keys are named "NUM" and what they type ("NUM7", "NUM.").
+int KeypadCodeOf(int qtKey) {
+    char typed = CharacterOf(qtKey);
+    if (typed == ',') typed = '.';  // the keypad's decimal key in some layouts
+    return typed ? WindowsCodeOfName(std::string("NUM") + typed) : 0;
+}
+
+struct QtKeyName {
+    int qtKey;
+    const char* name;  // the key name whose Windows code the Qt key has
+};
+
+// The Qt keys of the key names that are not characters. ";" and "," are the
+// keys of ":" and "<", which separate keys in a definition and are no names.
+constexpr QtKeyName kNamedQtKeys[] = {
+    {Qt::Key_Backspace, "BACKSPACE"},
+    {Qt::Key_Tab, "TAB"},
+    {Qt::Key_Backtab, "TAB"},
+    {Qt::Key_Return, "ENTER"},
+    {Qt::Key_Enter, "ENTER"},
+    {Qt::Key_Shift, "LSHIFT"},
+    {Qt::Key_Control, "LCTRL"},
+    {Qt::Key_Alt, "LALT"},
+    {Qt::Key_AltGr, "LALT"},
+    {Qt::Key_Pause, "PAUSE"},
+    {Qt::Key_CapsLock, "CAPSLOCK"},
+    {Qt::Key_Escape, "ESC"},
+    {Qt::Key_Space, "SPACE"},
+    {Qt::Key_PageUp, "PGUP"},
+    {Qt::Key_PageDown, "PGDN"},
+    {Qt::Key_End, "END"},
+    {Qt::Key_Home, "HOME"},
+    {Qt::Key_Left, "LEFT"},
+    {Qt::Key_Up, "UP"},
+    {Qt::Key_Right, "RIGHT"},
+    {Qt::Key_Down, "DOWN"},
+    {Qt::Key_Insert, "INSERT"},
+    {Qt::Key_Delete, "DELETE"},
+    {Qt::Key_NumLock, "NUMLOCK"},
+    {Qt::Key_Semicolon, ":"},
+    {Qt::Key_Comma, "<"},
+};
+
+struct QtKeyCode {
+    int qtKey;
+    int code;
+};
+
+// Keys with a Windows code but no key name.
+constexpr QtKeyCode kUnnamedQtKeys[] = {
+    {Qt::Key_Clear, 12},   {Qt::Key_Print, 44},   {Qt::Key_SysReq, 44}, {Qt::Key_Meta, 91},
+    {Qt::Key_Super_L, 91}, {Qt::Key_Super_R, 92}, {Qt::Key_Menu, 93},   {Qt::Key_ScrollLock, 145},
+};
 
 // Keys named by what they type: symbols go back to the US key that types them.
 int CodeOfKey(int qtKey) {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return 9;
-        case Qt::Key_Clear:
-            return 12;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Shift:
-            return 16;
-        case Qt::Key_Control:
-            return 17;
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-            return 18;
-        case Qt::Key_Pause:
-            return 19;
-        case Qt::Key_CapsLock:
-            return 20;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Space:
-            return 32;
-        case Qt::Key_PageUp:
-            return 33;
-        case Qt::Key_PageDown:
-            return 34;
-        case Qt::Key_End:
-            return 35;
-        case Qt::Key_Home:
-            return 36;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        case Qt::Key_Print:
-        case Qt::Key_SysReq:
-            return 44;
-        case Qt::Key_Insert:
-            return 45;
-        case Qt::Key_Delete:
-            return 46;
-        case Qt::Key_Meta:
-        case Qt::Key_Super_L:
-            return 91;
-        case Qt::Key_Super_R:
-            return 92;
-        case Qt::Key_Menu:
-            return 93;
-        case Qt::Key_NumLock:
-            return 144;
-        case Qt::Key_ScrollLock:
-            return 145;
-        case Qt::Key_Exclam:
-            return '1';
-        case Qt::Key_At:
-            return '2';
-        case Qt::Key_NumberSign:
-            return '3';
-        case Qt::Key_Dollar:
-            return '4';
-        case Qt::Key_Percent:
-            return '5';
-        case Qt::Key_AsciiCircum:
-            return '6';
-        case Qt::Key_Ampersand:
-            return '7';
-        case Qt::Key_Asterisk:
-            return '8';
-        case Qt::Key_ParenLeft:
-            return '9';
-        case Qt::Key_ParenRight:
-            return '0';
-        case Qt::Key_Semicolon:
-        case Qt::Key_Colon:
-            return 186;
-        case Qt::Key_Equal:
-        case Qt::Key_Plus:
-            return 187;
-        case Qt::Key_Comma:
-        case Qt::Key_Less:
-            return 188;
-        case Qt::Key_Minus:
-        case Qt::Key_Underscore:
-            return 189;
-        case Qt::Key_Period:
-        case Qt::Key_Greater:
-            return 190;
-        case Qt::Key_Slash:
-        case Qt::Key_Question:
-            return 191;
-        case Qt::Key_QuoteLeft:
-        case Qt::Key_AsciiTilde:
-            return 192;
-        case Qt::Key_BracketLeft:
-        case Qt::Key_BraceLeft:
-            return 219;
-        case Qt::Key_Backslash:
-        case Qt::Key_Bar:
-            return 220;
-        case Qt::Key_BracketRight:
-        case Qt::Key_BraceRight:
-            return 221;
-        case Qt::Key_Apostrophe:
-        case Qt::Key_QuoteDbl:
-            return 222;
-        default:
-            return 0;
-    }
+    for (const QtKeyName& key : kNamedQtKeys)
+        if (key.qtKey == qtKey) return WindowsCodeOfName(key.name);
+    if (const char typed = CharacterOf(qtKey)) return WindowsCodeOfName(std::string(1, typed));
+    for (const QtKeyCode& key : kUnnamedQtKeys)
+        if (key.qtKey == qtKey) return key.code;
+    return 0;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
 #include "dialogs/KeyCaptureFilter.h"
-#include "dialogs/PadButton.h"
 #include "dialogs/PadSelectorView.h"
+#include "dialogs/PictureButton.h"
 #include "editorlogic/AccessibleNames.h"
 #include "keys/KeyNames.h"
 #include "session/Session.h"
@@ -66,7 +66,8 @@ QuickSetDialog::~QuickSetDialog() {
 void QuickSetDialog::BuildPadButtons() {
     auto make = [this](const char* name, const char* picture, const char* text, const char* tip,
                        QRect place) {
-        auto* button = new PadButton(QString::fromLatin1(picture), QString::fromLatin1(text), this);
+        auto* button =
+            new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(text), this);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(tip));
         button->setGeometry(place);
@@ -80,13 +81,13 @@ void QuickSetDialog::BuildPadButtons() {
                      {0, 27, 21, 21});
     cmdSNES1_ = make("cmdSNES1", ":/ui/snes_pad2.png", "2", "Click here to select SNES Pad 2 Mode",
                      {20, 27, 21, 21});
-    connect(cmdSNES_, &QPushButton::clicked, this,
+    connect(cmdSNES_, &QAbstractButton::clicked, this,
             [this] { Do([this] { model_.ClickSnesKind(); }); });
-    connect(cmdSW_, &QPushButton::clicked, this,
+    connect(cmdSW_, &QAbstractButton::clicked, this,
             [this] { Do([this] { model_.ClickSideWinder(); }); });
-    connect(cmdSNES2_, &QPushButton::clicked, this,
+    connect(cmdSNES2_, &QAbstractButton::clicked, this,
             [this] { Do([this] { model_.ClickSnesPad1(); }); });
-    connect(cmdSNES1_, &QPushButton::clicked, this,
+    connect(cmdSNES1_, &QAbstractButton::clicked, this,
             [this] { Do([this] { model_.ClickSnesPad2(); }); });
 
     chkTabMode_ = new QCheckBox(QStringLiteral("TAB Mode(Press Tab for Next)"), this);

@@ -14,7 +14,7 @@ namespace zandrel {
 class KeyCaptureFilter;
 class Session;
 struct KeyEventIn;
-class PadButton;
+class PictureButton;
 
 // frmQuickSet, "QuickSet": a view over QuickSetModel. The fields are
 // read-only text boxes whose key events go to the model; no control takes
@@ -46,10 +46,10 @@ class QuickSetDialog : public QDialog {
     void FocusChanged(QWidget* now);
 
     QuickSetModel model_;
-    PadButton* cmdSNES_ = nullptr;
-    PadButton* cmdSW_ = nullptr;
-    PadButton* cmdSNES2_ = nullptr;
-    PadButton* cmdSNES1_ = nullptr;
+    PictureButton* cmdSNES_ = nullptr;
+    PictureButton* cmdSW_ = nullptr;
+    PictureButton* cmdSNES2_ = nullptr;
+    PictureButton* cmdSNES1_ = nullptr;
     QCheckBox* chkTabMode_ = nullptr;
     std::array<QLabel*, kQuickSetRows> labels_{};
     std::array<QLineEdit*, kQuickSetRows> fields_{};

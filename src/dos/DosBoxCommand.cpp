@@ -24,6 +24,12 @@ std::string MountCommand(const DosDrive& drive, std::string& error) {
 
 }  // namespace
 
+std::string DosBoxNotInstalled(std::string_view why) {
+    return "DOSBox is not installed. " + std::string(why) +
+           ": install the package \"dosbox\" (on Debian or Ubuntu: sudo apt install dosbox), "
+           "then run again.";
+}
+
 std::string DosBoxArguments(const DosRunRequest& request, std::vector<std::string>& arguments) {
     std::vector<std::string> lines{"@ECHO OFF"};
     for (const DosDrive& drive : request.drives) {

@@ -25,32 +25,6 @@ void WrapButton::paintEvent(QPaintEvent*) {
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
 }
 
-PictureButton::PictureButton(const QString& picture, const QString& pressedPicture,
-                             const QString& fallback, QWidget* parent)
-    : QAbstractButton(parent), normal_(picture), pressed_(pressedPicture) {
-    setText(fallback);
-    if (pressed_.isNull()) pressed_ = normal_;
-}
-
-void PictureButton::paintEvent(QPaintEvent*) {
-    const bool pressedLook = isDown() || !isEnabled();
-    const QPixmap& picture = pressedLook ? pressed_ : normal_;
-    if (!picture.isNull()) {
-        QPainter painter(this);
-        painter.drawPixmap(rect(), picture);
-        return;
-    }
-    // No pictures: a standard button with the fallback text, sunken when it
-    // would show its pressed picture.
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.text = text();
-    option.state |= pressedLook ? QStyle::State_Sunken : QStyle::State_Raised;
-    if (!isEnabled()) option.state |= QStyle::State_On;
-    painter.drawControl(QStyle::CE_PushButton, option);
-}
-
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         event->accept();

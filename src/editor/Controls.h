@@ -1,7 +1,6 @@
 #pragma once
 #include <QAbstractButton>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace zandrel {
@@ -15,23 +14,6 @@ class WrapButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-};
-
-// A button drawn with a picture and a pressed picture. The pressed picture
-// also shows while the button is disabled: the disabled pad button is the
-// selected one. Without pictures it draws a standard button with `fallback`.
-class PictureButton : public QAbstractButton {
-    Q_OBJECT
-  public:
-    PictureButton(const QString& picture, const QString& pressedPicture, const QString& fallback,
-                  QWidget* parent);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QPixmap normal_;
-    QPixmap pressed_;
 };
 
 // A label that reports a click (press and release of the left button inside).

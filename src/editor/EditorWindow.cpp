@@ -12,6 +12,8 @@
 
 #include "dialogs/FontFamily.h"
 #include "dialogs/PadSelectorView.h"
+#include "dialogs/PictureButton.h"
+#include "dialogs/QtText.h"
 #include "editor/Controls.h"
 #include "editor/FrameWindow.h"
 #include "editor/PadLooks.h"
@@ -19,9 +21,11 @@
 #include "editor/ProfileListModel.h"
 #include "editor/SkinPicture.h"
 #include "editorlogic/AccessibleNames.h"
-#include "editorlogic/Editor.h"
 #include "editorlogic/HotSpots.h"
+#include "editorlogic/PadClicks.h"
 #include "editorlogic/QuickButtons.h"
+#include "editorlogic/RunOptions.h"
+#include "editorlogic/Skins.h"
 #include "editorlogic/StatusBar.h"
 #include "files/ProfileList.h"
 #include "profile/PadTable.h"
@@ -91,10 +95,6 @@ void SetAccessibleText(QWidget* widget, const QString& name, const QString& desc
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -183,26 +183,22 @@ void EditorWindow::BuildTopRow() {
         });
     }
 
-    cmdSNES_ = Named(new PictureButton(QStringLiteral(":/ui/snes_kind.png"),
-                                       QStringLiteral(":/ui/snes_kind_pressed.png"),
-                                       QStringLiteral("SNES"), this),
-                     "cmdSNES", QStringLiteral("Click here to select SNES Mode"));
+    cmdSNES_ =
+        Named(new PictureButton(QStringLiteral(":/ui/snes_kind.png"), QStringLiteral("SNES"), this),
+              "cmdSNES", QStringLiteral("Click here to select SNES Mode"));
     SetPlace(cmdSNES_, 1, 38, 54, 27);
     cmdSW_ = Named(new PictureButton(QStringLiteral(":/ui/sidewinder_kind.png"),
-                                     QStringLiteral(":/ui/sidewinder_kind_pressed.png"),
                                      QStringLiteral("SideWinder"), this),
                    "cmdSW", QStringLiteral("Click here to select SideWinder Mode"));
     SetPlace(cmdSW_, 55, 38, 85, 27);
     // Crossed names: cmdSNES2 selects pad 1 and cmdSNES1 selects pad 2.
-    cmdSNES2_ = Named(
-        new PictureButton(QStringLiteral(":/ui/snes_pad1.png"),
-                          QStringLiteral(":/ui/snes_pad1_pressed.png"), QStringLiteral("1"), this),
-        "cmdSNES2", QStringLiteral("Click here to select SNES Pad 1 Mode"));
+    cmdSNES2_ =
+        Named(new PictureButton(QStringLiteral(":/ui/snes_pad1.png"), QStringLiteral("1"), this),
+              "cmdSNES2", QStringLiteral("Click here to select SNES Pad 1 Mode"));
     SetPlace(cmdSNES2_, 1, 65, 21, 21);
-    cmdSNES1_ = Named(
-        new PictureButton(QStringLiteral(":/ui/snes_pad2.png"),
-                          QStringLiteral(":/ui/snes_pad2_pressed.png"), QStringLiteral("2"), this),
-        "cmdSNES1", QStringLiteral("Click here to select SNES Pad 2 Mode"));
+    cmdSNES1_ =
+        Named(new PictureButton(QStringLiteral(":/ui/snes_pad2.png"), QStringLiteral("2"), this),
+              "cmdSNES1", QStringLiteral("Click here to select SNES Pad 2 Mode"));
     SetPlace(cmdSNES1_, 21, 65, 21, 21);
     const std::pair<PictureButton*, void (*)(Session&)> selectors[] = {{cmdSNES_, ClickSnesKind},
                                                                        {cmdSW_, ClickSideWinder},
@@ -357,10 +353,9 @@ void EditorWindow::BuildRunFields() {
         Dispatch([this, text] { session_.profile.SetProgName(text.toStdString()); });
     });
 
-    cmdSelectProg_ = Named(
-        new PictureButton(QStringLiteral(":/ui/browse.png"),
-                          QStringLiteral(":/ui/browse_pressed.png"), QStringLiteral("..."), this),
-        "cmdSelectProg", QStringLiteral("Brouse For the Program"));
+    cmdSelectProg_ =
+        Named(new PictureButton(QStringLiteral(":/ui/browse.png"), QStringLiteral("..."), this),
+              "cmdSelectProg", QStringLiteral("Brouse For the Program"));
     cmdSelectProg_->setAccessibleName(QStringLiteral("Browse"));
     SetPlace(cmdSelectProg_, 393, 336, 21, 17);
     HelpOnHover(cmdSelectProg_);
@@ -464,7 +459,7 @@ void EditorWindow::Render() {
         const int i = PadIndex(pad);
         SetVisible(padBoxes_[i], pads.Shows(pad));
         SetVisible(padLabels_[i], pads.Shows(pad));
-        padBoxes_[i]->setChecked(editor.padEnabled[i]);
+        padBoxes_[i]->setChecked(session_.PadEnabled(pad));
     }
     for (auto& [spot, button] : hotSpots_) {
         SetVisible(button, HotSpotVisible(editor, *spot));

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "editorlogic/Command.h"
+#include "profile/CommandTable.h"
 
 class QCheckBox;
 class QComboBox;

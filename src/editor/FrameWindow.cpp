@@ -18,17 +18,12 @@
 #include "editor/EditorWindow.h"
 #include "editor/TrayIcon.h"
 #include "editorlogic/Commands.h"
-#include "editorlogic/Editor.h"
 #include "editorlogic/MenuBar.h"
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
 #include "editorlogic/Toolbar.h"
 #include "editorlogic/TrayMenu.h"
-#include "files/FileCommands.h"
-#include "files/ProfileList.h"
-#include "keys/Validator.h"
 #include "options/OptionsWindows.h"
-#include "runner/Runner.h"
 #include "session/Session.h"
 #include "startup/Startup.h"
 
@@ -82,11 +77,11 @@ void FrameWindow::BuildMenus() {
             menu = menuBar()->addMenu(QString::fromLatin1(entry.menuCaption));
             menu->setObjectName(QString::fromLatin1(entry.menuName));
         }
-        QAction* action = entry.separator ? menu->addSeparator()
-                                          : menu->addAction(QString::fromLatin1(entry.caption));
+        QAction* action = entry.command ? menu->addAction(QString::fromLatin1(entry.caption))
+                                        : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(entry.name));
-        if (entry.separator) continue;
-        const Command command = entry.command;
+        if (!entry.command) continue;
+        const Command command = *entry.command;
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     }
     // The icon's menu is a hidden menu of the menu bar. A pop-up menu that no
@@ -104,7 +99,7 @@ void FrameWindow::BuildToolbar() {
     toolbar_->toggleViewAction()->setVisible(false);
     for (const ToolbarPosition& position : ToolbarPositions()) {
         QAction* action = nullptr;
-        if (position.separator) {
+        if (position.separator()) {
             action = toolbar_->addSeparator();
         } else {
             // Zandrel ships every toolbar picture; the desktop's icon theme is
@@ -117,14 +112,14 @@ void FrameWindow::BuildToolbar() {
             // Without an icon the button shows its text.
             action = toolbar_->addAction(icon, QString::fromLatin1(position.text));
             action->setToolTip(QString::fromLatin1(position.tooltip));
-            const Command command = position.command;
+            const Command command = *position.command;
             connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
         }
         action->setObjectName(QStringLiteral("tbPosition%1").arg(position.number));
         toolbarActions_.push_back(action);
         if (QWidget* widget = toolbar_->widgetForAction(action)) {
-            widget->setAccessibleName(position.separator ? QStringLiteral("Separator")
-                                                         : QString::fromLatin1(position.text));
+            widget->setAccessibleName(position.separator() ? QStringLiteral("Separator")
+                                                           : QString::fromLatin1(position.text));
             widget->setAccessibleDescription(QString::fromLatin1(position.tooltip));
         }
     }
@@ -165,55 +160,7 @@ void FrameWindow::Dispatch(const std::function<void()>& command) {
 }
 
 void FrameWindow::RunCommand(Command command) {
-    switch (command) {
-        case Command::New:
-            return Dispatch([this] { NewProfile(session_); });
-        case Command::Run:
-            return Dispatch([this] { RunOrOpen(session_); });
-        case Command::RunDos:
-            return Dispatch([this] { RunDos(session_); });
-        case Command::Open9X:
-            return Dispatch([this] { OpenIn9X(session_); });
-        case Command::Close9X:
-            return Dispatch([this] { Close9X(session_); });
-        case Command::ChangeMode:
-            return Dispatch([this] { ModeClick(session_); });
-        case Command::ProgramLocations:
-            return Dispatch([this] { ProgramLocationsCommand(session_); });
-        case Command::Options:
-            return Dispatch([this] { OptionsCommand(session_); });
-        case Command::Exit:
-            close();
-            return;
-        case Command::Open:
-            return Dispatch([this] { OpenCommand(session_); });
-        case Command::SaveAs:
-            return Dispatch([this] { SaveAsCommand(session_); });
-        case Command::QuickSave:
-            return Dispatch([this] { QuickSaveCommand(session_); });
-        case Command::ChooseProgram:
-            return Dispatch([this] { ChooseProgramCommand(session_); });
-        case Command::Validate:
-            return Dispatch([this] { ValidateCommand(session_); });
-        case Command::QuickSet:
-            return Dispatch([this] { ShowQuickSetDialog(session_, this); });
-        case Command::Diagonals:
-            return Dispatch([this] {
-                ShowDiagonalsDialog(session_, this,
-                                    [this] { ShowSelectKeyDialog(session_, this); });
-            });
-        case Command::ShiftsPad1:
-            return Dispatch([this] { ShowShiftsDialog(session_, this, Pad::Snes1); });
-        case Command::ShiftsShownPad:
-            return Dispatch(
-                [this] { ShowShiftsDialog(session_, this, session_.editor.pads.ShownPad()); });
-        case Command::AboutModal:
-            return Dispatch([this] { ShowAboutModal(session_, this); });
-        case Command::AboutModeless:
-            return Dispatch([this] { ShowAboutModeless(session_, this); });
-        case Command::SelectKey:
-            return Dispatch([this] { ShowSelectKeyDialog(session_, this); });
-    }
+    Dispatch([this, command] { zandrel::RunCommand(session_, command); });
 }
 
 void FrameWindow::Render() {
@@ -353,6 +300,30 @@ void FrameWindow::RemoveTrayIcon() {
 
 void FrameWindow::ShowOptionsDialog() {
     zandrel::ShowOptionsDialog(session_, this);
+}
+
+void FrameWindow::ShowSelectKeyDialog() {
+    zandrel::ShowSelectKeyDialog(session_, this);
+}
+
+void FrameWindow::ShowQuickSetDialog() {
+    zandrel::ShowQuickSetDialog(session_, this);
+}
+
+void FrameWindow::ShowDiagonalsDialog() {
+    zandrel::ShowDiagonalsDialog(session_, this,
+                                 [this] { zandrel::ShowSelectKeyDialog(session_, this); });
+}
+
+void FrameWindow::ShowShiftsDialog(int padIndex) {
+    zandrel::ShowShiftsDialog(session_, this, kPads.at(static_cast<std::size_t>(padIndex)));
+}
+
+void FrameWindow::ShowAboutBox(bool modal) {
+    if (modal)
+        ShowAboutModal(session_, this);
+    else
+        ShowAboutModeless(session_, this);
 }
 
 void FrameWindow::ShowAbuseWindow() {

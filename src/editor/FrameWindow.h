@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "editorlogic/Command.h"
 #include "platform/UserInterface.h"
+#include "profile/CommandTable.h"
 
 class QAction;
 class QLabel;
@@ -51,6 +51,11 @@ class FrameWindow : public QMainWindow, public UserInterface {
     void AddTrayIcon() override;
     void RemoveTrayIcon() override;
     void ShowOptionsDialog() override;
+    void ShowSelectKeyDialog() override;
+    void ShowQuickSetDialog() override;
+    void ShowDiagonalsDialog() override;
+    void ShowShiftsDialog(int padIndex) override;
+    void ShowAboutBox(bool modal) override;
     void ShowAbuseWindow() override;
     void ShowEditor() override;
 

@@ -1,40 +1,47 @@
 #include "editorlogic/MenuBar.h"
 
-#include <array>
-
 namespace zandrel {
 namespace {
 
-constexpr MenuEntry Item(const char* name, const char* caption, Command command) {
-    return {nullptr, nullptr, name, caption, false, command};
+constexpr MenuEntry Item(Command command) {
+    const MenuItemText& item = RowOf(command).menu;
+    return {nullptr, nullptr, item.name, item.caption, command};
 }
 constexpr MenuEntry Separator(const char* name) {
-    return {nullptr, nullptr, name, "-", true, Command::New};
+    return {nullptr, nullptr, name, "-", std::nullopt};
 }
-constexpr MenuEntry First(const char* menu, const char* menuCaption, const char* name,
-                          const char* caption, Command command) {
-    return {menu, menuCaption, name, caption, false, command};
+constexpr MenuEntry First(const char* menu, const char* menuCaption, Command command) {
+    MenuEntry entry = Item(command);
+    entry.menuName = menu;
+    entry.menuCaption = menuCaption;
+    return entry;
 }
 
-constexpr std::array<MenuEntry, 16> kMenus = {{
-    First("mnuFile", "&File", "mnuNew", "&New", Command::New),
+constexpr MenuEntry kMenus[] = {
+    First("mnuFile", "&File", Command::New),
     Separator("mnuSeperator"),
-    Item("mnuOpen", "&Open", Command::Open),
-    Item("mnuSave", "&Save", Command::QuickSave),
-    Item("mnuSaveAs", "S&ave As", Command::SaveAs),
+    Item(Command::Open),
+    Item(Command::QuickSave),
+    Item(Command::SaveAs),
     Separator("mnuSeperator1"),
-    Item("mnuExit", "&Exit", Command::Exit),
-    First("mnuEdit", "&Edit", "mnuQuick", "&Quick Set", Command::QuickSet),
-    Item("mnuDiags", "&Set Diaganols", Command::Diagonals),
-    Item("mnuShifts", "S&et Shifts", Command::ShiftsPad1),
-    Item("mnuValidate", "&Validate", Command::Validate),
-    First("mnuSettings", "&Settings", "mnuLocations", "&Program Locations",
-          Command::ProgramLocations),
-    Item("mnuOptions", "&Options", Command::Options),
-    First("mnuAction", "&Actions", "mnuMode", "&Change Mode", Command::ChangeMode),
-    Item("mnuRunn", "&Run/Open in 9X", Command::Run),
-    First("mnuHelp", "&Help", "mnuAbout", "&About", Command::AboutModeless),
-}};
+    Item(Command::Exit),
+    First("mnuEdit", "&Edit", Command::QuickSet),
+    Item(Command::Diagonals),
+    Item(Command::ShiftsPad1),
+    Item(Command::Validate),
+    First("mnuSettings", "&Settings", Command::ProgramLocations),
+    Item(Command::Options),
+    First("mnuAction", "&Actions", Command::ChangeMode),
+    Item(Command::Run),
+    First("mnuHelp", "&Help", Command::AboutModeless),
+};
+
+// Every item is one of a command that has a menu item.
+static_assert([] {
+    for (const MenuEntry& entry : kMenus)
+        if (!entry.name || !entry.caption) return false;
+    return true;
+}());
 
 }  // namespace
 

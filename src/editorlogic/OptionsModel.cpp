@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "dos/DosWorld.h"
-#include "editorlogic/Editor.h"
 #include "editorlogic/ProgramLocations.h"
+#include "editorlogic/QuickButtons.h"
+#include "editorlogic/Skins.h"
 #include "mapper/CompanionSetup.h"
+#include "profile/CommandTable.h"
 #include "profile/PadTable.h"
 #include "profile/Settings.h"
 #include "profile/Text.h"
@@ -40,12 +42,6 @@ const std::array<OptionBoxInfo, kOptionBoxCount> kOptionBoxes = {{
 const std::array<const char*, kOptionsTabCount> kOptionsTabCaptions = {
     "General", "SNESKey", "SNESKey9X", "Program Locations", "4-Quick Buttons"};
 
-const std::array<const char*, 14> kQuickButtonNames = {
-    "About",      "Exit",    "Load Settings",     "Mode",
-    "New",        "Options", "Program Locations", "Quick Save",
-    "Quick Set",  "Run",     "Save Settings",     "Set Diaganols",
-    "Set Shifts", "Validate"};
-
 namespace {
 
 std::size_t Index(OptionBox box) {
@@ -59,13 +55,9 @@ OptionBox Partner(OptionBox box) {
     return box;
 }
 
-bool TickedAtOpen(const OptionBoxInfo& info, const std::string& stored) {
-    return YesByRule(info.shownBy, stored);
-}
-
 bool IsQuickButtonName(const std::string& text) {
-    return std::find(kQuickButtonNames.begin(), kQuickButtonNames.end(), text) !=
-           kQuickButtonNames.end();
+    const auto words = QuickButtonWords();
+    return std::find(words.begin(), words.end(), text) != words.end();
 }
 
 void StoreOptions(Session& session, const OptionsModel& model) {
@@ -111,12 +103,12 @@ OptionsModel OpenOptions(Session& session) {
         // A box that an earlier one has excluded stays unticked, so at most one
         // of chkMinimize and chkClickOpen opens ticked.
         if (!model.Enabled(info.box)) continue;
-        if (TickedAtOpen(info, config.Text(*info.setting))) SetOptionBox(model, info.box, true);
+        if (config.YesBy(info.shownBy, *info.setting)) SetOptionBox(model, info.box, true);
     }
     for (Pad pad : kPads) {
         const PadRow& row = RowOf(pad);
         model.fontColors[PadIndex(pad)] =
-            ParseColorNumber(config.Text(*row.fontColor)).value_or(DefaultLabelColor());
+            config.Color(*row.fontColor).value_or(DefaultLabelColor());
         model.skins[PadIndex(pad)] = config.Text(*row.skin);
     }
     model.startTab = std::clamp(session.shared.OptionsStartTab, 1, kOptionsTabCount);
@@ -132,17 +124,15 @@ void SetOptionBox(OptionsModel& model, OptionBox box, bool ticked) {
 }
 
 std::string QuickButtonListText(const std::string& caption) {
-    if (caption == "9X Mode" || caption == "Dos Mode") return "Mode";
-    if (caption == "Open in SNESKey 9X" || caption == "Run Program") return "Run";
-    return caption;
+    const QuickCaption* quick = FindQuickCaption(caption).quick;
+    return quick ? quick->word : caption;
 }
 
 std::string QuickButtonCaptionFor(Session& session, const std::string& name) {
     // Any mode but "Dos" counts as 9X, as the mode switch itself treats it.
     const bool dos = session.config().StoredMode() == Mode::Dos;
-    if (name == "Mode") return dos ? "9X Mode" : "Dos Mode";
-    if (name == "Run") return dos ? "Run Program" : "Open in SNESKey 9X";
-    return name;
+    const QuickCaption* quick = QuickCaptionOfWord(name, dos);
+    return quick ? quick->caption : name;
 }
 
 void ChooseQuickButton(Session& session, OptionsModel& model, int index, const std::string& name) {

@@ -30,17 +30,14 @@ struct OptionBoxInfo {
     OptionBox box;
     const char* control;  // objectName of the check box
     const char* caption;
-    const Setting* setting;  // the row it stands for
-    SettingKind shownBy;     // ticked at opening: YesUnlessFalse or YesIfTrue
-    int tab;                 // 1 General, 3 SNESKey9X
+    const YesNoSetting* setting;  // the row it stands for
+    SettingKind shownBy;          // ticked at opening: YesUnlessFalse or YesIfTrue
+    int tab;                      // 1 General, 3 SNESKey9X
 };
 extern const std::array<OptionBoxInfo, kOptionBoxCount> kOptionBoxes;
 
 inline constexpr int kOptionsTabCount = 5;
 extern const std::array<const char*, kOptionsTabCount> kOptionsTabCaptions;
-
-// The 14 names of the quick-button lists, sorted.
-extern const std::array<const char*, 14> kQuickButtonNames;
 
 // The three pads' rows of the skin and font-colour settings: 0 SNES Pad 1,
 // 1 SNES Pad 2, 2 SideWinder.
@@ -75,6 +72,8 @@ OptionsModel OpenOptions(Session& session);
 // other: ticking one unticks and disables the other, unticking enables it.
 void SetOptionBox(OptionsModel& model, OptionBox box, bool ticked);
 
+// The quick-button lists show the words of the commands' quick-button
+// captions (QuickButtonWords, profile/CommandTable.h).
 // The list text shown for a stored quick-button caption.
 std::string QuickButtonListText(const std::string& caption);
 // The caption a list name gives under the stored mode.

@@ -155,7 +155,7 @@ void QuickSetModel::ClickTabMode(bool ticked) {
 
 void QuickSetModel::Okay() {
     SavKey();
-    session_.config().Write(setting::TabMode, tabMode_ ? "True" : "false");
+    session_.config().WriteYes(setting::TabMode, tabMode_, "false");
     for (Pad pad : kPads)
         for (std::size_t i = 0; i < PadButtons(pad).size(); ++i)
             session_.profile.SetButtonAt(pad, static_cast<int>(i), copies_[PadIndex(pad)][i]);

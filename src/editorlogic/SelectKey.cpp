@@ -22,19 +22,22 @@ void StoreDefinition(Profile& profile, std::string_view slotName, std::string te
     profile.SetSlot(slotName, std::move(text));
 }
 
-std::optional<double> FontSizeOfText(std::string_view text) {
-    const double size = LeadingNumber(text);
+namespace {
+
+std::optional<double> FontSizeOf(double size) {
     if (!(size > 0)) return std::nullopt;
     return std::min(size, kLargestFontSize);
 }
 
+}  // namespace
+
+std::optional<double> FontSizeOfText(std::string_view text) {
+    return FontSizeOf(LeadingNumber(text));
+}
+
 double OpeningFontSize(Settings config) {
-    std::string stored = config.Text(setting::FontSize);
-    if (stored.empty()) {
-        stored = kDefaultFontSize;
-        config.Write(setting::FontSize, stored);
-    }
-    return FontSizeOfText(stored).value_or(*FontSizeOfText(kDefaultFontSize));
+    if (config.IsEmpty(setting::FontSize)) config.Write(setting::FontSize, kDefaultFontSize);
+    return FontSizeOf(config.Number(setting::FontSize)).value_or(*FontSizeOfText(kDefaultFontSize));
 }
 
 std::optional<double> FontSizeEdited(Settings config, std::string_view text) {

@@ -1,38 +1,45 @@
 #include "editorlogic/Toolbar.h"
 
-#include <array>
-
 #include "session/EditorState.h"
 
 namespace zandrel {
 namespace {
 
+constexpr ToolbarPosition Button(int number, Command command) {
+    const ToolbarText& button = RowOf(command).toolbar;
+    return {number, command, button.tooltip, button.icon, button.text};
+}
 constexpr ToolbarPosition Separator(int number) {
-    return {number, true, Command::New, "", "", ""};
+    return {number, std::nullopt, "", "", ""};
 }
 
-constexpr std::array<ToolbarPosition, 16> kPositions = {{
-    {1, false, Command::New, "Click on this to make a new profile.", "document-new", "New"},
-    {2, false, Command::Open, "Click this to open a profile.", "document-open", "Open"},
-    {3, false, Command::SaveAs, "Click this to save a profile.", "document-save-as", "Save As"},
-    {4, false, Command::QuickSave, "Click this to save a profile with current name.",
-     "document-save", "Save"},
+constexpr ToolbarPosition kPositions[] = {
+    Button(1, Command::New),
+    Button(2, Command::Open),
+    Button(3, Command::SaveAs),
+    Button(4, Command::QuickSave),
     Separator(5),
-    {6, false, Command::Run, "Click this to Run current profile.", "media-playback-start", "Run"},
+    Button(6, Command::Run),
     Separator(7),
-    {8, false, Command::Validate, "Click this to Validate Current Profile.", "dialog-ok",
-     "Validate"},
+    Button(8, Command::Validate),
     Separator(9),
-    {10, false, Command::ChangeMode, "Click this to Switch mode between DOS/9X.", "view-refresh",
-     "Mode"},
+    Button(10, Command::ChangeMode),
     Separator(11),
-    {12, false, Command::ProgramLocations, "Click this to Set Program Location.", "folder",
-     "Locations"},
-    {13, false, Command::Options, "Click this to Select Options.", "preferences-system", "Options"},
+    Button(12, Command::ProgramLocations),
+    Button(13, Command::Options),
     Separator(14),
-    {15, false, Command::AboutModal, "Click this to see the about box.", "help-about", "About"},
-    {16, false, Command::Exit, "Click This to Exit Zandrel.", "application-exit", "Exit"},
-}};
+    Button(15, Command::AboutModal),
+    Button(16, Command::Exit),
+};
+
+// Positions are numbered in order, and each button is of a command that has one.
+static_assert([] {
+    int number = 0;
+    for (const ToolbarPosition& position : kPositions)
+        if (position.number != ++number || !position.tooltip || !position.icon || !position.text)
+            return false;
+    return true;
+}());
 
 }  // namespace
 
@@ -43,7 +50,7 @@ std::span<const ToolbarPosition> ToolbarPositions() {
 std::string ToolbarHoverText(std::span<const Extent> extents, int x) {
     for (const ToolbarPosition& position : kPositions) {
         const std::size_t index = static_cast<std::size_t>(position.number - 1);
-        if (position.separator || index >= extents.size()) continue;
+        if (position.separator() || index >= extents.size()) continue;
         const Extent& extent = extents[index];
         if (extent.left <= x && x <= extent.left + extent.width) return position.tooltip;
     }

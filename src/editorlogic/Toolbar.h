@@ -1,21 +1,22 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 
-#include "editorlogic/Command.h"
+#include "profile/CommandTable.h"
 
 namespace zandrel {
 
-// One of the toolbar's 16 positions, numbered from 1; separators have no
-// command. `icon` is the freedesktop icon name, `text` the caption shown
-// when no icon is available.
+// One of the toolbar's positions, numbered from 1. A command's position
+// takes its tooltip, icon and text from the command's row (ToolbarText);
+// a separator has no command.
 struct ToolbarPosition {
     int number;
-    bool separator;
-    Command command;
+    std::optional<Command> command;
     const char* tooltip;
     const char* icon;
     const char* text;
+    bool separator() const { return !command; }
 };
 
 std::span<const ToolbarPosition> ToolbarPositions();

@@ -2,7 +2,7 @@
 #include <span>
 #include <string>
 
-#include "editorlogic/Command.h"
+#include "profile/CommandTable.h"
 
 namespace zandrel {
 

@@ -96,4 +96,12 @@ std::vector<std::string> TrayProfileEntries(const Session& session) {
     return entries;
 }
 
+std::string ProfileListText(const Session& session) {
+    const auto& editor = session.editor;
+    if (editor.profileSelected < 0 ||
+        editor.profileSelected >= static_cast<int>(editor.profileList.size()))
+        return "";
+    return editor.profileList[editor.profileSelected];
+}
+
 }  // namespace zandrel

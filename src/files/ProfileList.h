@@ -22,6 +22,9 @@ void SelectProfileEntry(Session& session, int index);
 // changes), then empties the run fields and sets every button slot to "none".
 void NewProfile(Session& session);
 
+// The text of the profile list cmbConfig ("" when nothing is selected).
+std::string ProfileListText(const Session& session);
+
 // The captions of the tray menu's profile entries: one per list entry, and
 // always at least one (empty when the list is).
 std::vector<std::string> TrayProfileEntries(const Session& session);

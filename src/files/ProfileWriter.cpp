@@ -70,9 +70,10 @@ bool WriteProfile(Session& session, const std::string& path, bool enabledPadsOnl
         return false;
     }
 
-    for (Pad pad : kPads)
-        if (!enabledPadsOnly || session.editor.padEnabled[PadIndex(pad)])
-            session.profile.FillNone(pad);
+    if (enabledPadsOnly)
+        FillNoneOfEnabledPads(session);
+    else
+        for (Pad pad : kPads) session.profile.FillNone(pad);
 
     const std::string error = WriteWholeFile(path, ProfileFileText(session, path, enabledPadsOnly));
     if (!error.empty()) throw CommandError(error);
@@ -80,6 +81,11 @@ bool WriteProfile(Session& session, const std::string& path, bool enabledPadsOnl
 }
 
 }  // namespace
+
+void FillNoneOfEnabledPads(Session& session) {
+    for (Pad pad : kPads)
+        if (session.PadEnabled(pad)) session.profile.FillNone(pad);
+}
 
 std::string ProfileFileText(const Session& session, const std::string& path, bool enabledPadsOnly) {
     const Profile& profile = session.profile;
@@ -94,8 +100,7 @@ std::string ProfileFileText(const Session& session, const std::string& path, boo
     }
 
     for (Pad pad : kPads)
-        if (!enabledPadsOnly || session.editor.padEnabled[PadIndex(pad)])
-            AddPadSection(lines, profile, pad);
+        if (!enabledPadsOnly || session.PadEnabled(pad)) AddPadSection(lines, profile, pad);
 
     if (kind == "SKI" && profile.autoProg) {
         lines.Add("");

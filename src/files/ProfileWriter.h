@@ -14,6 +14,10 @@ class Session;
 bool SaveSet(Session& session, const std::string& path);
 bool WriteFile(Session& session, const std::string& path);
 
+// Every blank slot of the ticked pads becomes "none", as the run-time writer
+// and the run commands fill them.
+void FillNoneOfEnabledPads(Session& session);
+
 // The file's lines as the writer lays them out (every line ended by CR LF),
 // for all pads or for the enabled pads only. No gates, no "none" fill.
 std::string ProfileFileText(const Session& session, const std::string& path, bool enabledPadsOnly);

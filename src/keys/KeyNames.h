@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace zandrel {
 
@@ -20,6 +21,12 @@ inline constexpr int kAltMask = 4;
 // Lock plays no part. ";:" is always ":" and ",<" always "<", since ";" and
 // "," separate keys in a definition. Code 42 (the Print key) is named
 // "prnscr", the vocabulary's name for printing the screen.
+// Read from the key table (keys/KeyVocabulary.h).
 std::string KeyNameOf(int keyCode, int shiftMask);
+
+// The Windows virtual-key code of the key that types an upper-case key name,
+// with or without Shift ("!" and "1" give 49); 0 for a name no captured key
+// is given (the function keys, the right-hand modifiers...).
+int WindowsCodeOfName(std::string_view upperCaseName);
 
 }  // namespace zandrel

@@ -15,11 +15,6 @@
 namespace zandrel {
 namespace {
 
-constexpr const char* kNotInstalled =
-    "DOSBox is not installed. SNESKey is a DOS program, and Zandrel runs DOS programs inside "
-    "DOSBox: install the package \"dosbox\" (on Debian or Ubuntu: sudo apt install dosbox), "
-    "then run again.";
-
 std::string ReadLog(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -51,7 +46,9 @@ bool Alive(std::int64_t pid) {
 
 StartResult DosBoxMachine::Run(const DosRunRequest& request) {
     const QString dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox"));
-    if (dosbox.isEmpty()) return {0, kNotInstalled};
+    if (dosbox.isEmpty())
+        return {0, DosBoxNotInstalled(
+                       "SNESKey is a DOS program, and Zandrel runs DOS programs inside DOSBox")};
 
     std::vector<std::string> dosboxArguments;
     const std::string refused = DosBoxArguments(request, dosboxArguments);

@@ -14,22 +14,17 @@
 #include <QTabWidget>
 
 #include "dialogs/DialogLook.h"
+#include "dialogs/QtText.h"
 #include "editorlogic/AbuseLock.h"
 #include "editorlogic/ProgramLocations.h"
 #include "options/OptionsWidgets.h"
 #include "options/SkinPicker.h"
+#include "profile/CommandTable.h"
 #include "profile/PadTable.h"
 #include "session/Session.h"
 
 namespace zandrel {
 namespace {
-
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, int x, int y, int width, int height) {
@@ -288,14 +283,14 @@ QWidget* OptionsDialog::BuildQuickButtonsPage() {
         QLabel* place = AddLabel(page, nullptr, kQuickButtonPlaces[i], 12, y + 2, 84);
         const std::string listName = "cmbQB" + std::to_string(i);
         lists_[i] = Place(new QComboBox(page), listName.c_str(), 98, y, 150, 24);
-        for (const char* name : kQuickButtonNames) lists_[i]->addItem(Q(name));
+        for (const char* name : QuickButtonWords()) lists_[i]->addItem(Q(name));
         // A screen reader reads the choice as the list's name, and the caption
         // where nothing is chosen.
         place->setBuddy(lists_[i]);
         lists_[i]->setAccessibleName(Q(kQuickButtonNamesSpoken[i]));
         lists_[i]->view()->setAccessibleName(lists_[i]->accessibleName());
         connect(lists_[i], &QComboBox::activated, this, [this, i](int item) {
-            ChooseQuickButton(session_, model_, i, kQuickButtonNames[item]);
+            ChooseQuickButton(session_, model_, i, QuickButtonWords()[item]);
             Render();
         });
         // Two by two, like the editor's quick buttons.

@@ -20,6 +20,12 @@ class UserInterface {
     virtual void ShowOptionsDialog() = 0;  // on the tab in OptionsStartTab
     virtual void ShowAbuseWindow() = 0;
     virtual void ShowEditor() = 0;
+    // The dialogs that commands open.
+    virtual void ShowSelectKeyDialog() = 0;  // for the slot in EditSlot
+    virtual void ShowQuickSetDialog() = 0;
+    virtual void ShowDiagonalsDialog() = 0;
+    virtual void ShowShiftsDialog(int padIndex) = 0;  // 0 SNES Pad 1, 1 SNES Pad 2, 2 SideWinder
+    virtual void ShowAboutBox(bool modal) = 0;
 };
 
 }  // namespace zandrel

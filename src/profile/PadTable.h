@@ -22,9 +22,9 @@ struct PadRow {
 
     // Its settings: the enable box, the skin (whose default is the picture
     // shown when the chosen one cannot be) and the label colour.
-    const Setting* enabled;
-    const Setting* skin;
-    const Setting* fontColor;
+    const YesNoSetting* enabled;
+    const TextSetting* skin;
+    const ColorSetting* fontColor;
 
     const char* statusName;  // panel 4 of the status bar: "SNES 1"
     const char* longName;    // "SNES Pad 1": Options' start pads, screen readers (PadLongName)

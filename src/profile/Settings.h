@@ -1,8 +1,9 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,15 @@ namespace zandrel {
 
 // How a setting's text is read. A yes/no setting is stored as "True" or
 // "False"; its rule says what any other text, "" for a missing key included,
-// counts as.
+// counts as. A number is stored as text and read as the original program
+// reads it.
 enum class SettingKind {
-    YesIfTrue,       // only "True" is yes
-    YesUnlessFalse,  // anything but "False" is yes
-    Number,          // a number in text
+    YesIfTrue,        // only "True" is yes
+    YesUnlessFalse,   // anything but "False" is yes
+    YesByConversion,  // "True" or "False" in any letter case, or a number (yes
+                      // unless 0); any other text is an error (CommandError)
+    ColorNumber,      // decimal, or "&H" hexadecimal digits "&" (0x00BBGGRR)
+    LeadingNumber,    // the number the text starts with ("12pt" is 12; none is 0)
     Text,
 };
 
@@ -28,8 +33,12 @@ enum class StartupFill {
     ProgramFile,  // the program folder + separator + the default text
 };
 
-// A yes/no text read by a rule (YesIfTrue or YesUnlessFalse).
-bool YesByRule(SettingKind rule, std::string_view text);
+// A yes/no text read by a yes/no rule; `key` names the setting in the error
+// of YesByConversion.
+bool YesByRule(SettingKind rule, std::string_view text, std::string_view key = "");
+// A colour number as ColorNumber reads it; nothing for any other text or a
+// number beyond 0xFFFFFF.
+std::optional<std::uint32_t> ParseColorNumber(std::string_view text);
 
 struct Setting {
     const char* key;
@@ -37,6 +46,38 @@ struct Setting {
     StartupFill fill;
     const char* defaultText;  // "" when there is none
 };
+
+// A row of one type: yes/no, colour, number or text. The named rows are of
+// these types, made when compiling, so a row of another kind does not build:
+// Settings reads a yes/no row only as yes or no, a text row only as text.
+enum class SettingType { YesNo, Color, Number, Text };
+
+constexpr SettingType TypeOf(SettingKind kind) {
+    switch (kind) {
+        case SettingKind::YesIfTrue:
+        case SettingKind::YesUnlessFalse:
+        case SettingKind::YesByConversion:
+            return SettingType::YesNo;
+        case SettingKind::ColorNumber:
+            return SettingType::Color;
+        case SettingKind::LeadingNumber:
+            return SettingType::Number;
+        case SettingKind::Text:
+            break;
+    }
+    return SettingType::Text;
+}
+
+template <SettingType T>
+struct TypedSetting : Setting {
+    consteval explicit TypedSetting(const Setting& row) : Setting(row) {
+        if (TypeOf(row.kind) != T) throw "this settings row is of another type";
+    }
+};
+using YesNoSetting = TypedSetting<SettingType::YesNo>;
+using ColorSetting = TypedSetting<SettingType::Color>;
+using NumberSetting = TypedSetting<SettingType::Number>;
+using TextSetting = TypedSetting<SettingType::Text>;
 
 // The table of every key of section "Startup": its name, the rule its program
 // readers apply and what start-up stores when it is empty. A key exists only
@@ -54,15 +95,14 @@ inline constexpr Setting kAll[] = {
     {"LoadLast", YesIfTrue, Fixed, "True"},
     {"LastLoad", Text, ProgramFile, "Default.ini"},
     {"FirstRun", YesIfTrue, Fixed, "True"},
-    {"PadType", Number, Fixed, "1"},
+    {"PadType", Text, Fixed, "1"},  // a pad's number, compared as text
     {"SNES1Enabled", YesIfTrue, Fixed, "True"},
     {"SNES2Enabled", YesIfTrue, Fixed, "False"},
     {"SWEnabled", YesIfTrue, Fixed, "False"},
     {"Validate", YesUnlessFalse, Nothing, ""},
     {"DosLocation", Text, Fixed, ""},
     {"WindowsLocation", Text, Fixed, ""},
-    // "True" or "False" in any letter case, or a number; see MinOnRunIsYes.
-    {"MinOnRun", Text, Nothing, ""},
+    {"MinOnRun", YesByConversion, Nothing, ""},
     {"Activate", YesIfTrue, Nothing, ""},
     {"ClickOpen", YesIfTrue, Nothing, ""},
     {"Minimize", YesIfTrue, Nothing, ""},
@@ -78,11 +118,11 @@ inline constexpr Setting kAll[] = {
     {"Pad1Color", Text, Fixed, "SnesGrey.gif"},
     {"Pad2Color", Text, Fixed, "SnesGrey.gif"},
     {"SideColor", Text, Fixed, "SideGrey.gif"},
-    {"Pad1FontColor", Number, Fixed, kDefaultFontColor},
-    {"Pad2FontColor", Number, Fixed, kDefaultFontColor},
-    {"SideFontColor", Number, Fixed, kDefaultFontColor},
+    {"Pad1FontColor", ColorNumber, Fixed, kDefaultFontColor},
+    {"Pad2FontColor", ColorNumber, Fixed, kDefaultFontColor},
+    {"SideFontColor", ColorNumber, Fixed, kDefaultFontColor},
     // Stored by the Select Key dialog, not by start-up, when empty.
-    {"FontSize", Number, Nothing, "18"},
+    {"FontSize", LeadingNumber, Nothing, "18"},
     // Written "True" or "false" (this lower-case form is what is written for no).
     {"TabMode", YesIfTrue, Nothing, ""},
     {"Abuse", YesUnlessFalse, Fixed, "False"},
@@ -106,39 +146,39 @@ consteval bool KeysAreUnique() {
 }
 static_assert(KeysAreUnique(), "two settings rows have the same key");
 
-inline constexpr const Setting& Mode = kAll[RowIndex("Mode")];
-inline constexpr const Setting& LoadLast = kAll[RowIndex("LoadLast")];
-inline constexpr const Setting& LastLoad = kAll[RowIndex("LastLoad")];
-inline constexpr const Setting& FirstRun = kAll[RowIndex("FirstRun")];
-inline constexpr const Setting& PadType = kAll[RowIndex("PadType")];
-inline constexpr const Setting& SNES1Enabled = kAll[RowIndex("SNES1Enabled")];
-inline constexpr const Setting& SNES2Enabled = kAll[RowIndex("SNES2Enabled")];
-inline constexpr const Setting& SWEnabled = kAll[RowIndex("SWEnabled")];
-inline constexpr const Setting& Validate = kAll[RowIndex("Validate")];
-inline constexpr const Setting& DosLocation = kAll[RowIndex("DosLocation")];
-inline constexpr const Setting& WindowsLocation = kAll[RowIndex("WindowsLocation")];
-inline constexpr const Setting& MinOnRun = kAll[RowIndex("MinOnRun")];
-inline constexpr const Setting& Activate = kAll[RowIndex("Activate")];
-inline constexpr const Setting& ClickOpen = kAll[RowIndex("ClickOpen")];
-inline constexpr const Setting& Minimize = kAll[RowIndex("Minimize")];
-inline constexpr const Setting& Hide = kAll[RowIndex("Hide")];
-inline constexpr const Setting& Grab = kAll[RowIndex("Grab")];
-inline constexpr const Setting& CloseS = kAll[RowIndex("CloseS")];
-inline constexpr const Setting& Min2Tray = kAll[RowIndex("Min2Tray")];
-// QB[0] to QB[3]: four rows that follow each other in kAll.
-inline constexpr std::span<const Setting, 4> QB{&kAll[RowIndex("QB0")], 4};
-static_assert(RowIndex("QB1") == RowIndex("QB0") + 1 && RowIndex("QB2") == RowIndex("QB0") + 2 &&
-              RowIndex("QB3") == RowIndex("QB0") + 3);
-inline constexpr const Setting& Pad1Color = kAll[RowIndex("Pad1Color")];
-inline constexpr const Setting& Pad2Color = kAll[RowIndex("Pad2Color")];
-inline constexpr const Setting& SideColor = kAll[RowIndex("SideColor")];
-inline constexpr const Setting& Pad1FontColor = kAll[RowIndex("Pad1FontColor")];
-inline constexpr const Setting& Pad2FontColor = kAll[RowIndex("Pad2FontColor")];
-inline constexpr const Setting& SideFontColor = kAll[RowIndex("SideFontColor")];
-inline constexpr const Setting& FontSize = kAll[RowIndex("FontSize")];
-inline constexpr const Setting& TabMode = kAll[RowIndex("TabMode")];
-inline constexpr const Setting& Abuse = kAll[RowIndex("Abuse")];
-inline constexpr const Setting& DosDriveC = kAll[RowIndex("DosDriveC")];
+inline constexpr TextSetting Mode{kAll[RowIndex("Mode")]};
+inline constexpr YesNoSetting LoadLast{kAll[RowIndex("LoadLast")]};
+inline constexpr TextSetting LastLoad{kAll[RowIndex("LastLoad")]};
+inline constexpr YesNoSetting FirstRun{kAll[RowIndex("FirstRun")]};
+inline constexpr TextSetting PadType{kAll[RowIndex("PadType")]};
+inline constexpr YesNoSetting SNES1Enabled{kAll[RowIndex("SNES1Enabled")]};
+inline constexpr YesNoSetting SNES2Enabled{kAll[RowIndex("SNES2Enabled")]};
+inline constexpr YesNoSetting SWEnabled{kAll[RowIndex("SWEnabled")]};
+inline constexpr YesNoSetting Validate{kAll[RowIndex("Validate")]};
+inline constexpr TextSetting DosLocation{kAll[RowIndex("DosLocation")]};
+inline constexpr TextSetting WindowsLocation{kAll[RowIndex("WindowsLocation")]};
+inline constexpr YesNoSetting MinOnRun{kAll[RowIndex("MinOnRun")]};
+inline constexpr YesNoSetting Activate{kAll[RowIndex("Activate")]};
+inline constexpr YesNoSetting ClickOpen{kAll[RowIndex("ClickOpen")]};
+inline constexpr YesNoSetting Minimize{kAll[RowIndex("Minimize")]};
+inline constexpr YesNoSetting Hide{kAll[RowIndex("Hide")]};
+inline constexpr YesNoSetting Grab{kAll[RowIndex("Grab")]};
+inline constexpr YesNoSetting CloseS{kAll[RowIndex("CloseS")]};
+inline constexpr YesNoSetting Min2Tray{kAll[RowIndex("Min2Tray")]};
+// The four quick buttons' captions, QB[0] to QB[3].
+inline constexpr std::array<TextSetting, 4> QB = {
+    TextSetting{kAll[RowIndex("QB0")]}, TextSetting{kAll[RowIndex("QB1")]},
+    TextSetting{kAll[RowIndex("QB2")]}, TextSetting{kAll[RowIndex("QB3")]}};
+inline constexpr TextSetting Pad1Color{kAll[RowIndex("Pad1Color")]};
+inline constexpr TextSetting Pad2Color{kAll[RowIndex("Pad2Color")]};
+inline constexpr TextSetting SideColor{kAll[RowIndex("SideColor")]};
+inline constexpr ColorSetting Pad1FontColor{kAll[RowIndex("Pad1FontColor")]};
+inline constexpr ColorSetting Pad2FontColor{kAll[RowIndex("Pad2FontColor")]};
+inline constexpr ColorSetting SideFontColor{kAll[RowIndex("SideFontColor")]};
+inline constexpr NumberSetting FontSize{kAll[RowIndex("FontSize")]};
+inline constexpr YesNoSetting TabMode{kAll[RowIndex("TabMode")]};
+inline constexpr YesNoSetting Abuse{kAll[RowIndex("Abuse")]};
+inline constexpr TextSetting DosDriveC{kAll[RowIndex("DosDriveC")]};
 }  // namespace setting
 
 // The editor's mode, the setting "Mode": "Dos" or "9X". Start-up leaves one of
@@ -157,15 +197,27 @@ class Settings {
   public:
     explicit Settings(SettingsStore& store) : store_(store) {}
 
-    std::string Text(const Setting& setting) const { return store_.Read(setting.key); }
+    std::string Text(const TextSetting& setting) const { return Stored(setting); }
     // A yes/no setting by its rule.
-    bool Yes(const Setting& setting) const;
-    void Write(const Setting& setting, const std::string& text) { store_.Write(setting.key, text); }
-    // Stores "True" or "False".
-    void WriteYes(const Setting& setting, bool yes) { Write(setting, yes ? "True" : "False"); }
+    bool Yes(const YesNoSetting& setting) const;
+    // A yes/no setting by another rule, for the Options boxes that show one.
+    bool YesBy(SettingKind rule, const YesNoSetting& setting) const;
+    // A colour setting; nothing when it holds no colour.
+    std::optional<std::uint32_t> Color(const ColorSetting& setting) const;
+    // A number setting as the original reads it, and whether it is empty.
+    double Number(const NumberSetting& setting) const;
+    bool IsEmpty(const Setting& setting) const { return Stored(setting).empty(); }
+
+    void Write(const TextSetting& setting, const std::string& text) { Store(setting, text); }
+    // A number as typed.
+    void Write(const NumberSetting& setting, const std::string& text) { Store(setting, text); }
+    // Stores "True", or noText ("False"; one key writes "false").
+    void WriteYes(const YesNoSetting& setting, bool yes, const char* noText = "False") {
+        Store(setting, yes ? "True" : noText);
+    }
     // Stores the number in decimal.
-    void WriteNumber(const Setting& setting, long long number) {
-        Write(setting, std::to_string(number));
+    void WriteNumber(const ColorSetting& setting, long long number) {
+        Store(setting, std::to_string(number));
     }
 
     Mode StoredMode() const;
@@ -176,6 +228,9 @@ class Settings {
     void StoreStartupDefaults(const std::function<std::string(std::string_view)>& programFile);
 
   private:
+    std::string Stored(const Setting& setting) const { return store_.Read(setting.key); }
+    void Store(const Setting& setting, const std::string& text) { store_.Write(setting.key, text); }
+
     SettingsStore& store_;
 };
 

@@ -6,6 +6,7 @@
 #include "dos/DosBoxRun.h"
 #include "dos/DosPaths.h"
 #include "dos/DosWorld.h"
+#include "files/ProfileList.h"
 #include "files/ProfileWriter.h"
 #include "keys/Validator.h"
 #include "profile/CommandError.h"
@@ -13,7 +14,8 @@
 #include "profile/Paths.h"
 #include "profile/Settings.h"
 #include "profile/Text.h"
-#include "runner/RunSteps.h"
+#include "runner/CommandScope.h"
+#include "runner/ProgramStart.h"
 #include "runner/Runner.h"
 #include "session/Session.h"
 

@@ -36,9 +36,10 @@ struct EditorState {
     // boxes and the hot spots follow from it.
     PadSelector pads;
 
-    // chkPad1, chkPad2, chkSWEnabled: ticked means the pad is enabled.
-    std::array<bool, 3> padEnabled = {true, false, false};
-
+    // The quick buttons' tooltips before any caption sets one: the buttons'
+    // own, not their captions' (button 1's says "SNESKey9x", the mode flip's
+    // "SNESKey9X"). What a caption runs and shows is the command rows'
+    // (profile/CommandTable.h).
     std::array<QuickButton, 4> quickButtons = {{
         {"", "Save settings using current filename."},
         {"", "Change to SNESKey9x(sneskey for windows) Mode"},

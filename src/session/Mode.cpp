@@ -1,40 +1,25 @@
 #include "session/Mode.h"
 
+#include "profile/CommandTable.h"
 #include "profile/Settings.h"
 #include "session/Session.h"
 
 namespace zandrel {
 namespace {
 
-struct CaptionSwap {
-    const char* from;
-    const char* to;
-    const char* tooltip;
-};
-
-// Applies one caption rule of a mode layout to all four quick buttons.
-void SwapQuickButtons(EditorState& editor, const CaptionSwap& swap) {
-    for (auto& button : editor.quickButtons) {
-        if (button.caption != swap.from) continue;
-        button.caption = swap.to;
-        button.tooltip = swap.tooltip;
-    }
-}
-
-// Lays the editor out for a mode: its run controls and quick-button captions.
+// Lays the editor out for a mode: its run controls, and the quick buttons
+// whose caption the other layout shows take their word's caption in this one.
 void ApplyModeLayout(EditorState& editor, Mode mode) {
-    if (mode == Mode::NineX) {
-        editor.dosLayout = false;
-        SwapQuickButtons(editor,
-                         {"9X Mode", "Dos Mode", "Change to SNESKey(sneskey for dos) Mode"});
-        SwapQuickButtons(editor,
-                         {"Run Program", "Open in SNESKey 9X", "Open the file in SNESKey9x"});
-        return;
+    const bool dos = mode != Mode::NineX;
+    editor.dosLayout = dos;
+    const CaptionLayout other = dos ? CaptionLayout::NineX : CaptionLayout::Dos;
+    for (auto& button : editor.quickButtons) {
+        const QuickCaption* shown = FindQuickCaption(button.caption).quick;
+        if (!shown || shown->layout != other) continue;
+        const QuickCaption* taken = QuickCaptionOfWord(shown->word, dos);
+        button.caption = taken->caption;
+        button.tooltip = taken->flipTooltip;
     }
-    editor.dosLayout = true;
-    SwapQuickButtons(editor,
-                     {"Dos Mode", "9X Mode", "Change to SNESKey9X(sneskey for windows) Mode"});
-    SwapQuickButtons(editor, {"Open in SNESKey 9X", "Run Program", "Run the Program"});
 }
 
 }  // namespace

@@ -67,6 +67,10 @@ class Session {
     // The process's command-line words after the program name.
     std::vector<std::string> arguments;
 
+    // Whether a pad is enabled: its enable box (chkPad1, chkPad2,
+    // chkSWEnabled) is ticked exactly when its setting says so.
+    bool PadEnabled(Pad pad) const;
+
   private:
     SettingsStore& settingsStore_;
     UserInterface* ui_ = nullptr;

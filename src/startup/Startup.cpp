@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "editorlogic/Commands.h"
-#include "editorlogic/Editor.h"
+#include "editorlogic/PadClicks.h"
+#include "editorlogic/QuickButtons.h"
+#include "editorlogic/Skins.h"
 #include "files/LineReader.h"
 #include "files/ProfileList.h"
 #include "files/ProfileReader.h"
@@ -22,10 +24,10 @@ namespace {
 
 void ApplyPadEnableSettings(Session& session) {
     for (Pad pad : kPads) {
-        const bool ticked = session.config().Yes(*RowOf(pad).enabled);
-        // A box that changes runs its click handling, which writes the value back.
-        if (session.editor.padEnabled[PadIndex(pad)] != ticked)
-            ClickPadEnable(session, pad, ticked);
+        const bool ticked = session.PadEnabled(pad);
+        // The window is built with only chkPad1 ticked. A box that changes runs
+        // its click handling, which writes the value back.
+        if (ticked != (pad == Pad::Snes1)) ClickPadEnable(session, pad, ticked);
     }
 }
 

@@ -29,6 +29,15 @@ class RecordingUi : public UserInterface {
     }
     void ShowAbuseWindow() override { calls.push_back("ShowAbuseWindow"); }
     void ShowEditor() override { calls.push_back("ShowEditor"); }
+    void ShowSelectKeyDialog() override { calls.push_back("ShowSelectKeyDialog"); }
+    void ShowQuickSetDialog() override { calls.push_back("ShowQuickSetDialog"); }
+    void ShowDiagonalsDialog() override { calls.push_back("ShowDiagonalsDialog"); }
+    void ShowShiftsDialog(int padIndex) override {
+        calls.push_back("ShowShiftsDialog " + std::to_string(padIndex));
+    }
+    void ShowAboutBox(bool modal) override {
+        calls.push_back(modal ? "ShowAboutBox modal" : "ShowAboutBox");
+    }
 
     int Count(const std::string& call) const {
         int n = 0;

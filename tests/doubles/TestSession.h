@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "doubles/NoNativeKeys.h"
 #include "doubles/RecordingUi.h"
 #include "doubles/ScriptedPrompts.h"
+#include "profile/PadTable.h"
 #include "session/Session.h"
 
 namespace zandrel::test {
@@ -47,6 +49,18 @@ struct TestSession {
         : session({settings, prompts, processes, windows, dos, nativeKeys}, folder.path()) {
         session.AttachUi(ui);
         session.editor.profileFolder = folder.path();
+    }
+
+    // Ticks or clears a pad's enable box: its setting holds it.
+    void SetPadEnabled(Pad pad, bool enabled) {
+        settings.values[RowOf(pad).enabled->key] = enabled ? "True" : "False";
+    }
+    void SetPadsEnabled(std::array<bool, 3> enabled) {
+        for (Pad pad : kPads) SetPadEnabled(pad, enabled[PadIndex(pad)]);
+    }
+    std::array<bool, 3> PadsEnabled() const {
+        return {session.PadEnabled(Pad::Snes1), session.PadEnabled(Pad::Snes2),
+                session.PadEnabled(Pad::Side)};
     }
 
     TempFolder folder;

@@ -31,10 +31,10 @@ class HandOverTest(unittest.TestCase):
         screen.wait_state("maximised")
         return zandrel, screen
 
-    def start_again(self, zandrel, args=()):
+    def start_again(self, zandrel, args=(), **more_env):
         """Starts the same program as the same user on the same display."""
         env = dict(desktop.env, XDG_CONFIG_HOME=zandrel.config, HOME=zandrel.home,
-                   QT_QPA_PLATFORM="xcb")
+                   QT_QPA_PLATFORM="xcb", **more_env)
         with open(os.path.join(zandrel.home, "again.log"), "ab") as log:
             again = subprocess.Popen([os.path.join(zandrel.program_dir, "zandrel"), *args],
                                      env=env, cwd=zandrel.home, stdout=log, stderr=log)
@@ -45,8 +45,8 @@ class HandOverTest(unittest.TestCase):
         return [w for w in screen.windows() if min(screen.size(w)) >= 300
                 and desktop.xdotool("getwindowname", w).stdout.strip() == "Zandrel"]
 
-    def assert_brought_back(self, zandrel, screen):
-        again = self.start_again(zandrel)
+    def assert_brought_back(self, zandrel, screen, args=(), **more_env):
+        again = self.start_again(zandrel, args, **more_env)
         self.assertEqual(again.wait(TIMEOUT), 0)
         screen.wait_state("maximised")
         desktop.wait_focus(screen.frame(), "the frame brought back")
@@ -68,6 +68,14 @@ class HandOverTest(unittest.TestCase):
         desktop.xdotool("windowminimize", screen.frame())
         screen.wait_state("minimised")
         self.assert_brought_back(zandrel, screen)
+
+    def test_a_start_with_only_qt_options_is_a_plain_start(self):
+        zandrel, screen = self.launch(dict(SETTINGS, Min2Tray="False"))
+        desktop.xdotool("windowminimize", screen.frame())
+        screen.wait_state("minimised")
+        # Qt's -display wins over DISPLAY, for the hand-over too.
+        self.assert_brought_back(zandrel, screen, ["-platform", "xcb", "-display", desktop.display],
+                                 DISPLAY=":9999")
 
     def test_a_start_with_arguments_runs_as_a_zandrel_of_its_own(self):
         zandrel, screen = self.launch(SETTINGS)

@@ -1,4 +1,4 @@
-"""The Debian package: it installs, its desktop files validate, Zandrel starts from the launcher
+"""The Debian package: it meets Debian's rules (lintian), it installs, its desktop files validate, Zandrel starts from the launcher
 as a normal user and runs a profile from the read-only installation, and it removes cleanly.
 
 Installing a package changes the machine, so this test runs only as root and only when asked:
@@ -30,7 +30,7 @@ def check_companions_installed(test, root):
     for name in ("sneskey", "sneskey9x"):
         program = os.path.join(root, "usr/lib/zandrel", name)
         test.assertTrue(os.access(program, os.X_OK), f"{program} is not installed")
-        test.assertTrue(os.path.exists(os.path.join(root, f"usr/share/man/man1/{name}.1")), name)
+        test.assertTrue(os.path.exists(os.path.join(root, f"usr/share/man/man1/{name}.1.gz")), name)
     with open(os.path.join(root, "usr/lib/udev/rules.d/70-zandrel-uinput.rules")) as rule:
         lines = [line.strip() for line in rule if line.strip() and not line.startswith("#")]
     # The logged-in user gets the device; nobody else, and no group.
@@ -38,6 +38,86 @@ def check_companions_installed(test, root):
     with open(os.path.join(root, "usr/lib/modules-load.d/zandrel.conf")) as modules:
         test.assertEqual([line.strip() for line in modules
                           if line.strip() and not line.startswith("#")], ["uinput"])
+
+
+def build_package(test_case):
+    """Builds the Debian package into a scratch folder that goes with the test; returns its path."""
+    folder = tempfile.mkdtemp(prefix="zandrel-deb-")
+    test_case.addClassCleanup(shutil.rmtree, folder, True)
+    made = run(["cpack", "-G", "DEB", "-B", folder], cwd=BUILD)
+    if made.returncode != 0:
+        raise AssertionError("cpack failed:\n" + made.stdout + made.stderr)
+    return glob.glob(os.path.join(folder, "zandrel_*.deb"))[0]
+
+
+def paragraphs(text):
+    """The fields of each paragraph of a Debian control-style text; continuation lines joined."""
+    found = []
+    for block in text.strip().split("\n\n"):
+        fields, name = {}, None
+        for line in block.splitlines():
+            if line[:1] in (" ", "\t"):
+                fields[name] += "\n" + line.strip()
+            else:
+                name, _, value = line.partition(":")
+                fields[name] = value.strip()
+        found.append(fields)
+    return found
+
+
+class DebianPackageTest(unittest.TestCase):
+    """The package as built, read without installing it: it meets Debian's rules as lintian
+    checks them, and what lintian does not check."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.package = build_package(cls)
+        cls.root = tempfile.mkdtemp(prefix="zandrel-deb-tree-")
+        cls.addClassCleanup(shutil.rmtree, cls.root, True)
+        subprocess.run(["dpkg-deb", "-x", cls.package, cls.root], check=True)
+
+    def field(self, name):
+        return run(["dpkg-deb", "-f", self.package, name]).stdout.strip()
+
+    def test_lintian_finds_no_error_and_no_warning(self):
+        checked = run(["lintian", "--no-cfg", "--fail-on", "error,warning", self.package])
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_it_recommends_dosbox_and_wine_and_sits_in_utils(self):
+        self.assertEqual(self.field("Recommends"), "dosbox, wine")
+        self.assertEqual(self.field("Section"), "utils")
+        self.assertIn("DOSBox", self.field("Description"))
+        self.assertIn("Wine", self.field("Description"))
+
+    def test_the_changelog_is_of_this_version_and_compressed_without_name_or_time(self):
+        doc = os.path.join(self.root, "usr/share/doc/zandrel")
+        self.assertEqual(sorted(os.listdir(doc)), ["changelog.gz", "copyright"])
+        version = run(["dpkg-parsechangelog", "-l", os.path.join(doc, "changelog.gz"),
+                       "-S", "Version"])
+        self.assertEqual(version.stdout.strip(), self.field("Version"), version.stderr)
+        for name in ["usr/share/doc/zandrel/changelog.gz",
+                     *glob.glob("usr/share/man/man1/*", root_dir=self.root)]:
+            with open(os.path.join(self.root, name), "rb") as gzipped:
+                header = gzipped.read(10)
+            # gzip -9n: magic, no file name (flag 8), time 0, best compression.
+            self.assertEqual(header[:2], b"\x1f\x8b", name)
+            self.assertEqual(header[3] & 8, 0, name)
+            self.assertEqual(header[4:8], b"\0\0\0\0", name)
+            self.assertEqual(header[8], 2, name)
+
+    def test_the_copyright_file_is_machine_readable_and_licenses_every_file(self):
+        with open(os.path.join(self.root, "usr/share/doc/zandrel/copyright")) as copyright:
+            header, *rest = paragraphs(copyright.read())
+        self.assertEqual(header.get("Format"),
+                         "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        files = [p for p in rest if "Files" in p]
+        self.assertEqual(files[0]["Files"], "*")
+        texts = {p["License"].split("\n")[0]: p["License"] for p in rest if "Files" not in p}
+        for paragraph in files:
+            self.assertTrue(paragraph.get("Copyright"), paragraph)
+            name, _, text = paragraph["License"].partition("\n")
+            # Each licence has its text, here or in a paragraph of its own.
+            self.assertTrue(text or "\n" in texts.get(name, ""), f"no text for {name}")
 
 
 class InstallTreeTest(unittest.TestCase):
@@ -60,12 +140,7 @@ class PackageTest(unittest.TestCase):
     def setUpClass(cls):
         if run(["dpkg-query", "-W", "zandrel"]).returncode == 0:
             raise unittest.SkipTest("a zandrel package is installed already; not touching it")
-        packaging = tempfile.mkdtemp(prefix="zandrel-deb-")
-        cls.addClassCleanup(shutil.rmtree, packaging, True)
-        made = run(["cpack", "-G", "DEB", "-B", packaging], cwd=BUILD)
-        if made.returncode != 0:
-            raise AssertionError("cpack failed:\n" + made.stdout + made.stderr)
-        cls.package = glob.glob(os.path.join(packaging, "zandrel_*.deb"))[0]
+        cls.package = build_package(cls)
         installed = run(["dpkg", "-i", cls.package])
         cls.addClassCleanup(run, ["dpkg", "-r", "zandrel"])
         if installed.returncode != 0:
@@ -83,7 +158,7 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(metainfo.returncode, 0, metainfo.stdout + metainfo.stderr)
         for size in (16, 22, 32, 48, 256):
             self.assertTrue(os.path.exists(f"/usr/share/icons/hicolor/{size}x{size}/apps/zandrel.png"))
-        self.assertTrue(os.path.exists("/usr/share/man/man1/zandrel.1"))
+        self.assertTrue(os.path.exists("/usr/share/man/man1/zandrel.1.gz"))
         self.assertEqual(shutil.which("zandrel"), "/usr/bin/zandrel")
 
     def test_the_companions_and_the_uinput_access_are_installed(self):

@@ -123,9 +123,11 @@ class KeyChartTest(unittest.TestCase):
         words = set(chart.decode("ascii").split())
         with open(os.path.join(HERE, "../../src/keys/KeyVocabulary.cpp")) as source:
             table = source.read()
-        start = table.index("kKeyTable = {")
-        table = re.sub(r"//.*", "", table[start:table.index("}};", start)])
-        names = [eval(quoted) for quoted in re.findall(r'"(?:[^"\\]|\\.)*"', table)]
+        start = table.index("kKeys[] = {")
+        table = re.sub(r"//.*", "", table[start:table.index("\n};", start)])
+        # Each row starts with its name.
+        row_names = re.findall(r'^\s*\{("(?:[^"\\]|\\.)*")', table, re.M)
+        names = [eval(quoted) for quoted in row_names]
         self.assertEqual(len(names), 121)
         self.assertEqual([name for name in names if name not in words], [])
         for typed in ("RSHIFT", "RCTRL", "RALT", "NUMENTER", "SCRLOCK", "PRNSCR", "F12", "NONE"):

@@ -78,6 +78,19 @@ class StartupTest(unittest.TestCase):
         self.assertEqual(settings["Mode"], "9X")
         self.assertEqual(zandrel.alerts(), [])
 
+    def test_qt_options_are_left_to_qt(self):
+        zandrel = Zandrel(desktop, KNOWN)
+        self.addCleanup(zandrel.cleanup)
+        profile = os.path.join(zandrel.home, "mine.ski")
+        with open(profile, "wb") as out:
+            out.write(b"[SNES]\r\nA = q\r\n")
+        # Options of Qt and of its X11 platform, with and without a value, before and after it.
+        zandrel.args = ["-platform", "xcb", profile, "-display", desktop.display, "-name", "zandrel"]
+        zandrel.start()
+        zandrel.wait_frame()
+        wait_until(lambda: zandrel.settings().get("LastLoad") == profile, "LastLoad to name the profile")
+        self.assertEqual(zandrel.alerts(), [])
+
     def test_a_garbled_or_unreadable_settings_file_leaves_zandrel_running(self):
         for kind in ("garbled", "unreadable"):
             zandrel = Zandrel(desktop)

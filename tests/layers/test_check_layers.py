@@ -12,8 +12,8 @@ CHECK = REPO / "scripts" / "check-layers.py"
 
 # (file to add, its text, what the finding must name)
 HOLES = [
-    ("src/profile/Upward.h", "#include <editorlogic/Command.h>\n", "runs upward"),
-    ("src/profile/Upward2.h", '#include "editorlogic/Command.h"\n', "runs upward"),
+    ("src/profile/Upward.h", "#include <editorlogic/Commands.h>\n", "runs upward"),
+    ("src/profile/Upward2.h", '#include "editorlogic/Commands.h"\n', "runs upward"),
     ("src/keys/Window.cpp", "#include <X11/Xlib.h>\n", "display header"),
     ("src/session/Pads.cpp", "#include <SDL2/SDL.h>\n", "display header"),
     ("src/files/Widget.cpp", "#include <QWidget>\n", "display header"),
