@@ -4,7 +4,7 @@
 # tmpfs overlay, so the binaries built here run there unchanged; udev and the input modules run
 # as on a desktop. A writable results folder is shared at the same path as here.
 #
-# Usage: scripts/lab/run-in-guest.sh [--cpus N] [--memory MB] [--time-limit S] [--results DIR]
+# Usage: scripts/lab/run-in-guest.sh [--cpus N (4, or fewer when this machine has fewer)] [--memory MB] [--time-limit S] [--results DIR]
 #        [--check] -- COMMAND [ARG...]
 # The command runs as root in the guest, in the current folder, with its output on this
 # script's standard output; the script ends with the command's exit status, 124 when the time
@@ -12,7 +12,7 @@
 # missing is printed). --check only tells whether a guest can be had (0 or 77).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-cpus=4 memory=2048 time_limit=600 results="" check=false
+cpus=$(( $(nproc) < 4 ? $(nproc) : 4 )) memory=2048 time_limit=600 results="" check=false
 while [ $# -gt 0 ]; do
   case $1 in
     --cpus) cpus=$2; shift 2 ;;

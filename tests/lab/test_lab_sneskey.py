@@ -28,13 +28,20 @@ class LabCase(unittest.TestCase):
         self.addCleanup(pad.unplug)
         return pad
 
-    def exchange(self, run, marker_pad, action, expected, what, any_order=False):
-        """Does `action`, then presses and lets go of the marker button; checks that exactly
-        the expected key events came before the marker's."""
+    def exchange(self, run, marker_pad, action, expected, what, any_order=False,
+                 acting_pad=None):
+        """Does `action` (on `acting_pad`, the marker's pad when not given), then presses and
+        lets go of the marker button; checks that exactly the expected key events came before
+        the marker's."""
+        acting_pad = acting_pad or marker_pad
+        keys = run.keys
         action()
+        if marker_pad is not acting_pad and expected:
+            # Two pads are two event nodes, read in no fixed order: the marker goes only once
+            # the action's keys are in.
+            wait_until(lambda: len(keys.all()) >= keys.seen + len(expected), what)
         marker_pad.press("start")
         marker_pad.release("start")
-        keys = run.keys
         end = [("down", MARKER), ("up", MARKER)]
 
         def arrived():
@@ -56,7 +63,8 @@ class LabCase(unittest.TestCase):
         def press_and_release():
             pad.press(place)
             pad.release(place)
-        self.exchange(run, marker, press_and_release, [("down", key), ("up", key)], what)
+        self.exchange(run, marker, press_and_release, [("down", key), ("up", key)], what,
+                      acting_pad=pad)
 
 
 class PositionTest(LabCase):
@@ -65,17 +73,20 @@ class PositionTest(LabCase):
         run.wait_said("Waiting for a pad")
         for kind in KINDS:
             mark = run.mark()
-            pads = [self.plug(kind) for _ in range(3)]
+            pads = []
             try:
                 with self.subTest(kind=kind.label):
-                    self.check_places(run, kind, pads, mark)
+                    # One at a time, as a user plugs them: each takes the next profile pad.
+                    for row in ("SNES Pad 1", "SNES Pad 2", "SideWinder"):
+                        pads.append(self.plug(kind))
+                        run.wait_pad(row, pads[-1], since=mark)
+                    self.check_places(run, kind, pads)
             finally:
                 for pad in pads:
                     pad.unplug()
                 run.wait_said("Waiting for a pad", "every pad to be gone", since=mark)
 
-    def check_places(self, run, kind, pads, mark):
-        run.wait_pad("SideWinder", pads[2], since=mark)
+    def check_places(self, run, kind, pads):
         pad1, pad3 = pads[0], pads[2]
         for button, place in SNES_PLACES.items():
             self.tap(run, pad1, pad1, place, SNES1_KEYS[button],
@@ -91,7 +102,7 @@ class PositionTest(LabCase):
                 key = keys[direction.capitalize()]
                 self.exchange(run, pad1, lambda: (pad.dpad(direction), pad.dpad("center")),
                               [("down", key), ("up", key)],
-                              f"{kind.label}'s d-pad {direction} as {who}'s")
+                              f"{kind.label}'s d-pad {direction} as {who}'s", acting_pad=pad)
 
 
 class PlugTest(LabCase):
@@ -145,9 +156,11 @@ class PlugTest(LabCase):
         run.wait_said("SNES Pad 2:")
         self.exchange(run, marker,
                       lambda: (pad.press("rshoulder"), pad.press("lshoulder"), pad.dpad("up")),
-                      [("down", "n"), ("down", "m"), ("down", "q")], "R, L and Up held on pad 2")
+                      [("down", "n"), ("down", "m"), ("down", "q")], "R, L and Up held on pad 2",
+                      acting_pad=pad)
         self.exchange(run, marker, pad.unplug, [("up", "q"), ("up", "m"), ("up", "n")],
-                      "pad 2's keys let go, the newest first, when it is unplugged")
+                      "pad 2's keys let go, the newest first, when it is unplugged",
+                      acting_pad=pad)
         self.assertEqual(run.keys.held(), set())
 
 
