@@ -12,7 +12,8 @@ packages=(
   at-spi2-core python3-pyatspi dbus dbus-x11 fonts-dejavu-core
   wine wine64 gcc-mingw-w64-x86-64
   dosbox nasm
-  libsdl2-dev libevdev-dev
+  libsdl2-dev libevdev-dev libudev-dev
+  weston sway xwayland qt6-wayland grim
   qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
 )
 
@@ -21,6 +22,8 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
+# The pads' game-controller database, from one Debian package's file.
+trap '"$(dirname "$0")/fetch-pad-database.sh"' EXIT
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""

@@ -2,8 +2,8 @@
 # Installs what is missing, builds Zandrel and runs the whole test suite:
 #  0. the checks that need no build: the include direction of the source folders and the
 #     clang-format layout of every C++ source, so that a broken one fails at once;
-#  1. the unit and widget tests again in an AddressSanitizer/UndefinedBehaviorSanitizer
-#     build, where leaks fail too;
+#  1. the unit and widget tests (the companions' too) again in an
+#     AddressSanitizer/UndefinedBehaviorSanitizer build, where leaks fail too;
 #  2. a short bounded run of every fuzzer (scripts/fuzz.sh runs them for longer);
 #  3. all tests of the program itself: unit, widget and end-to-end (virtual X servers).
 set -euo pipefail
@@ -22,7 +22,8 @@ bash "$root/scripts/check-format.sh"
 echo "== Sanitizer build: unit and widget tests"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON \
   -DZANDREL_BENCHMARKS=OFF >/dev/null
-cmake --build "$root/build-asan" -j "$jobs" --target unit_tests widget_tests toolkit_tests
+cmake --build "$root/build-asan" -j "$jobs" --target unit_tests widget_tests toolkit_tests \
+  companion_unit_tests
 (cd "$root/build-asan" &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
   LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \

@@ -12,6 +12,8 @@ struct PadDevice {
     int id = 0;
     std::string name;
     std::string place;
+    bool known = true;  // a mapping says which of its buttons is which
+    std::string guid;   // as mapping lines name it
 };
 
 // Which device plays each profile pad (-1: none), and where each profile

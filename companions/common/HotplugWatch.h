@@ -1,11 +1,15 @@
 #pragma once
 
+struct udev;
+struct udev_monitor;
+
 namespace zandrel::companion {
 
-// Tells when input devices come or go, without waking otherwise: an inotify
-// watch on /dev/input (on /dev until /dev/input exists). SDL notices the
-// change through its own udev or inotify watch; this one only wakes the pad
-// thread so that it lets SDL look.
+// Tells when input devices come or go, without waking otherwise: udev's
+// announcements of input devices (which is what SDL itself waits for where
+// udev runs), and an inotify watch on /dev/input (on /dev until /dev/input
+// exists) for systems without udev. This only wakes the pad thread so that
+// it lets SDL look. One descriptor to wait on serves both.
 class HotplugWatch {
   public:
     HotplugWatch();
@@ -19,8 +23,13 @@ class HotplugWatch {
 
   private:
     void WatchInputFolder();
-    int fd_ = -1;
+    bool DrainFolder();
+    bool DrainUdev();
+    int fd_ = -1;  // an epoll set of the two below
+    int inotify_ = -1;
     int inputWatch_ = -1;
+    udev* udev_ = nullptr;
+    udev_monitor* monitor_ = nullptr;
 };
 
 }  // namespace zandrel::companion

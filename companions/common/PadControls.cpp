@@ -1,60 +1,31 @@
 #include "PadControls.h"
 
-#include <array>
-
 namespace zandrel::companion {
-namespace {
 
-struct Placement {
-    std::string_view button;
-    Control control;
-};
-
-constexpr std::array<Placement, 12> kSnes = {{{"A", Control::East},
-                                              {"B", Control::South},
-                                              {"X", Control::North},
-                                              {"Y", Control::West},
-                                              {"Select", Control::Back},
-                                              {"Start", Control::Start},
-                                              {"L", Control::LeftShoulder},
-                                              {"R", Control::RightShoulder},
-                                              {"Up", Control::Up},
-                                              {"Down", Control::Down},
-                                              {"Left", Control::Left},
-                                              {"Right", Control::Right}}};
-
-constexpr std::array<Placement, 14> kSide = {{{"A", Control::South},
-                                              {"B", Control::East},
-                                              {"C", Control::RightShoulder},
-                                              {"X", Control::West},
-                                              {"Y", Control::North},
-                                              {"Z", Control::LeftShoulder},
-                                              {"M", Control::Back},
-                                              {"Start", Control::Start},
-                                              {"L", Control::LeftTrigger},
-                                              {"R", Control::RightTrigger},
-                                              {"Up", Control::Up},
-                                              {"Down", Control::Down},
-                                              {"Left", Control::Left},
-                                              {"Right", Control::Right}}};
-
-template <std::size_t N>
-std::optional<Control> Find(const std::array<Placement, N>& table, std::string_view button) {
-    for (const auto& p : table)
-        if (p.button == button) return p.control;
+std::optional<Control> ControlOfRawButton(int index) {
+    for (const auto& row : kControlRows)
+        if (row.rawIndex >= 0 && row.rawIndex == index) return row.control;
     return std::nullopt;
 }
 
-}  // namespace
+std::optional<Control> ControlOfSdlName(std::string_view name) {
+    for (const auto& row : kControlRows)
+        if (row.sdlName == name) return row.control;
+    return std::nullopt;
+}
 
 std::optional<Control> ControlOfButton(Pad pad, std::string_view button) {
-    return pad == Pad::Side ? Find(kSide, button) : Find(kSnes, button);
+    for (const auto& row : kControlRows)
+        if (!button.empty() && ButtonNameOf(pad, row) == button) return row.control;
+    return std::nullopt;
 }
 
 std::optional<int> ButtonOfControl(Pad pad, Control control) {
+    const std::string_view name = ButtonNameOf(pad, ControlRowOf(control));
+    if (name.empty()) return std::nullopt;
     const auto buttons = PadButtons(pad);
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (ControlOfButton(pad, buttons[i]) == control) return static_cast<int>(i);
+        if (buttons[i] == name) return static_cast<int>(i);
     return std::nullopt;
 }
 

@@ -1,10 +1,13 @@
-// The pad thread sleeps in one ppoll() on its own descriptors and nothing
+// The pad thread sleeps in one epoll set of its own descriptors and nothing
 // else: an eventfd (stop, or another profile, or activation changed), the
-// hot-plug watch on /dev/input, the virtual pad feed, and one read-only
-// descriptor per real pad (see SdlPads.h). Its only timeout is the engine's
-// next repeat pulse, or a few look-ups shortly after a device appeared or went
-// (udev may announce it to SDL after the device node shows). With no key
-// repeating and no pad touched it has no wake-ups of its own.
+// hot-plug watch (udev and /dev/input), the virtual pad feed, and each real
+// pad's evdev node, which it reads itself (see SdlPads.h and EvdevPad.h):
+// from the kernel's event to the key event is one wake-up, one read, the
+// engine and one write, and the press is timed by the kernel's own stamp.
+// Its only timeout is the engine's next repeat pulse, or a few look-ups
+// shortly after a device appeared or went (udev may announce it to SDL after
+// the device node shows). With no key repeating and no pad touched it has no
+// wake-ups of its own.
 #include "PadMapping.h"
 
 #include <sys/eventfd.h>
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -20,6 +24,8 @@
 #include "AssignPads.h"
 #include "HotplugWatch.h"
 #include "KeyOutput.h"
+#include "KnownPads.h"
+#include "PadWaiter.h"
 #include "SdlPads.h"
 #include "VirtualPadFeed.h"
 #include "mapper/Engine.h"
@@ -35,6 +41,12 @@ using TimePoint = Engine::TimePoint;
 constexpr std::chrono::milliseconds kLookAgain[] = {
     std::chrono::milliseconds(50), std::chrono::milliseconds(250), std::chrono::milliseconds(1000),
     std::chrono::milliseconds(3500)};
+
+// What woke the pad thread, with a pad's descriptor beside it.
+enum class Source : std::uint32_t { Wake, Hotplug, Feed, Pad };
+std::uint64_t Tag(Source source, int fd = 0) {
+    return (static_cast<std::uint64_t>(source) << 32) | static_cast<std::uint32_t>(fd);
+}
 
 class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
   public:
@@ -84,7 +96,6 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         std::lock_guard lock(mutex_);
         engine_.reset();
         output_->Flush();
-        held_ = {};
         engine_ = std::make_unique<Engine>(profile, enabled, *output_);
         Wake();
         return {};
@@ -106,10 +117,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         [[maybe_unused]] auto n = ::write(wake_, &one, sizeof one);
     }
 
-    void ReleaseAllLocked() {
-        engine_->ReleaseAll();
-        held_ = {};
-    }
+    void ReleaseAllLocked() { engine_->ReleaseAll(); }
 
     void Run(std::promise<std::string>& started) {
         std::string error;
@@ -118,7 +126,13 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         VirtualPadFeed feed;
         std::optional<HotplugWatch> hotplug;
         const bool virtualPads = !options_.virtualPads.empty();
-        if (!pads.Init(virtualPads, &feed, error) ||
+        SdlPads::MappingSources mappings;
+        mappings.database =
+            options_.padDatabase.empty() ? InstalledPadDatabase() : options_.padDatabase;
+        for (std::string_view line : OwnPadMappings()) mappings.lines.emplace_back(line);
+        mappings.lines.insert(mappings.lines.end(), options_.padMappings.begin(),
+                              options_.padMappings.end());
+        if (!pads.Init(virtualPads, &feed, mappings, error) ||
             (virtualPads && !feed.Open(options_.virtualPads, error))) {
             started.set_value(error);
             return;
@@ -128,21 +142,35 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             std::lock_guard lock(mutex_);
             pads_ = &pads;
         }
+        PadWaiter waiter;
+        if (!waiter.Ok()) {
+            started.set_value(std::string("Cannot wait for game pads: ") + std::strerror(errno) +
+                              ".");
+            return;
+        }
         pads.Dispatch(*this);
         started.set_value({});
 
+        waiter.Watch(wake_, Tag(Source::Wake));
+        if (hotplug && hotplug->Fd() >= 0) waiter.Watch(hotplug->Fd(), Tag(Source::Hotplug));
+        // The feed closes its descriptor at the end of a file, which takes it
+        // out of the set.
+        if (feed.Fd() >= 0) waiter.Watch(feed.Fd(), Tag(Source::Feed));
+        std::vector<int> padFds;
+        unsigned padGeneration = ~0u;
+
         std::optional<TimePoint> lookAgain;
         std::size_t lookAgainStep = 0;
-        std::vector<pollfd> fds;
+        std::array<epoll_event, 16> ready;
         while (!stop_) {
-            fds.clear();
-            fds.push_back({wake_, POLLIN, 0});
-            if (hotplug && hotplug->Fd() >= 0) fds.push_back({hotplug->Fd(), POLLIN, 0});
-            // The feed closes its descriptor at the end of a file: compare with
-            // the one waited on.
-            const int feedFd = feed.Fd();
-            if (feedFd >= 0) fds.push_back({feedFd, POLLIN, 0});
-            pads.AddWakeFds(fds);
+            if (pads.Generation() != padGeneration) {
+                padGeneration = pads.Generation();
+                const std::vector<int> now = pads.ReadFds();
+                for (int fd : padFds)
+                    if (std::find(now.begin(), now.end(), fd) == now.end()) waiter.Unwatch(fd);
+                for (int fd : now) waiter.Watch(fd, Tag(Source::Pad, fd));
+                padFds = now;
+            }
 
             std::optional<TimePoint> deadline;
             {
@@ -150,35 +178,33 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
                 deadline = engine_->NextDeadline();
             }
             if (lookAgain && (!deadline || *lookAgain < *deadline)) deadline = lookAgain;
-            timespec timeout{};
-            if (deadline) {
-                const auto wait = std::max(*deadline - Clock::now(), Clock::duration::zero());
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-                timeout = {static_cast<time_t>(ns / 1000000000),
-                           static_cast<long>(ns % 1000000000)};
-            }
-            if (::ppoll(fds.data(), fds.size(), deadline ? &timeout : nullptr, nullptr) < 0 &&
-                errno != EINTR)
-                break;
+            const int count = waiter.Wait(deadline, ready);
+            if (count < 0 && errno != EINTR) break;
 
             bool pump = false;
-            for (const auto& p : fds) {
-                if (!p.revents) continue;
-                if (p.fd == wake_) {
-                    std::uint64_t count;
-                    [[maybe_unused]] auto n = ::read(wake_, &count, sizeof count);
-                } else if (hotplug && p.fd == hotplug->Fd()) {
-                    if (hotplug->Drain()) {
-                        lookAgainStep = 0;
-                        lookAgain = Clock::now() + kLookAgain[0];
-                        pump = true;
+            for (int i = 0; i < count; ++i) {
+                const auto source = static_cast<Source>(ready[i].data.u64 >> 32);
+                switch (source) {
+                    case Source::Pad:
+                        pads.Read(static_cast<int>(ready[i].data.u64 & 0xffffffffu),
+                                  (ready[i].events & (EPOLLERR | EPOLLHUP)) != 0, *this);
+                        break;
+                    case Source::Wake: {
+                        std::uint64_t wakes;
+                        [[maybe_unused]] auto n = ::read(wake_, &wakes, sizeof wakes);
+                        break;
                     }
-                } else if (p.fd == feedFd) {
-                    // Each line is seen by SDL on its own, as a pad would send it.
-                    feed.ReadLines([&] { pads.Dispatch(*this); });
-                } else {
-                    pads.Drain(p);
-                    pump = true;
+                    case Source::Hotplug:
+                        if (hotplug->Drain()) {
+                            lookAgainStep = 0;
+                            lookAgain = Clock::now() + kLookAgain[0];
+                            pump = true;
+                        }
+                        break;
+                    case Source::Feed:
+                        // Each line is seen by SDL on its own, as a pad would send it.
+                        feed.ReadLines([&] { pads.Dispatch(*this); });
+                        break;
                 }
             }
             const TimePoint now = Clock::now();
@@ -206,13 +232,11 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             AssignPads(options_.assignment, devices, assignment_);
             for (int pad = 0; pad < 3; ++pad) {
                 if (assignment_.device[pad] == before.device[pad]) continue;
-                if (before.device[pad] >= 0 && held_[pad].any()) {
-                    engine_->PadGone(kPads[pad], Clock::now());
-                    held_[pad].reset();
-                }
+                if (before.device[pad] >= 0) engine_->PadGone(kPads[pad], Clock::now());
                 PadStatus status;
                 for (const auto& d : devices)
-                    if (d.id == assignment_.device[pad]) status = {true, d.name, d.place};
+                    if (d.id == assignment_.device[pad])
+                        status = {true, d.name, d.place, d.known, d.guid};
                 status_[pad] = status;
             }
             changed = changed_;
@@ -220,29 +244,37 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         if (changed) changed();
     }
 
-    void ControlsChanged(int device, ControlState before, ControlState after) override {
+    void ControlsChanged(int device, ControlState before, ControlState after,
+                         TimePoint when) override {
         std::lock_guard lock(mutex_);
         const auto slot = std::find(assignment_.device.begin(), assignment_.device.end(), device);
         if (slot == assignment_.device.end()) return;
         const int pad = static_cast<int>(slot - assignment_.device.begin());
-        const TimePoint now = Clock::now();
-        // Releases first, so that a d-pad rolling from one direction to the
-        // next lets go of the old one before taking the new one.
-        for (bool down : {false, true}) {
-            for (int c = 0; c < kControlCount; ++c) {
-                if (before[c] == after[c] || after[c] != down) continue;
-                const auto button = ButtonOfControl(kPads[pad], static_cast<Control>(c));
-                if (!button) continue;
-                if (down && active_) {
-                    held_[pad].set(*button);
-                    engine_->ButtonDown(kPads[pad], *button, now);
-                } else if (!down && held_[pad].test(*button)) {
-                    held_[pad].reset(*button);
-                    engine_->ButtonUp(kPads[pad], *button, now);
-                }
-            }
+        // One step for the engine: a d-pad moving two ways at once goes
+        // straight to where it ends. While inactive only releases pass (the
+        // engine ignores those of buttons it did not see go down).
+        std::array<Engine::ButtonChange, kControlCount> changes;
+        std::size_t count = 0;
+        const ControlState changed = before ^ after;
+        for (int c = 0; c < kControlCount; ++c) {
+            if (!changed[c] || (after[c] && !active_)) continue;
+            if (const int button = buttonOfControl_[pad][c]; button >= 0)
+                changes[count++] = {button, after[c]};
         }
+        if (count) engine_->Change(kPads[pad], {changes.data(), count}, when);
     }
+
+    // Each profile pad's button on each control (-1: none), from the rows,
+    // looked up once.
+    static std::array<std::array<int, kControlCount>, 3> ButtonsOfControls() {
+        std::array<std::array<int, kControlCount>, 3> table{};
+        for (Pad pad : kPads)
+            for (const ControlRow& row : kControlRows)
+                table[PadIndex(pad)][static_cast<int>(row.control)] =
+                    ButtonOfControl(pad, row.control).value_or(-1);
+        return table;
+    }
+    const std::array<std::array<int, kControlCount>, 3> buttonOfControl_ = ButtonsOfControls();
 
     const MappingOptions options_;
     std::unique_ptr<KeySink> output_;
@@ -254,9 +286,6 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
     mutable std::mutex mutex_;  // everything below
     std::unique_ptr<Engine> engine_;
     bool active_ = true;
-    // The buttons whose press the engine has seen, so that it sees no
-    // release without a press (after activation, or another profile).
-    std::array<std::bitset<14>, 3> held_{};
     AssignmentState assignment_;
     std::array<PadStatus, 3> status_{};
     std::function<void()> changed_;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "mapper/CompanionSetup.h"
 #include "profile/Profile.h"
 
 namespace zandrel::companion {
@@ -17,8 +19,6 @@ struct PadAssignment {
     std::array<std::string, 3> rules;  // by PadIndex
 };
 
-enum class KeyOutputKind { Automatic, Uinput, XTest };
-
 struct MappingOptions {
     // A file or named pipe of virtual pad lines ("pad1 A down", "pad1 upright",
     // "plug pad3 hat", "unplug pad2"; VirtualPadLine.h has them all); when
@@ -26,6 +26,11 @@ struct MappingOptions {
     std::string virtualPads;
     PadAssignment assignment;
     KeyOutputKind output = KeyOutputKind::Automatic;
+    // The game-controller database read first ("" for the one installed
+    // beside the program), then Zandrel's own mapping lines, then these
+    // lines of the user's (padmappings.txt), so that the user's win.
+    std::string padDatabase;
+    std::vector<std::string> padMappings;
     // False for a companion that maps nothing until the user turns it on:
     // the pad thread then never sees an active moment.
     bool startActive = true;
@@ -36,6 +41,11 @@ struct PadStatus {
     bool connected = false;
     std::string name;   // the device's name, "" when none is connected
     std::string place;  // where it is plugged in
+    // False for a pad no mapping knows, whose buttons are read in the usual
+    // order of SNES replicas and may be wrong; `guid` then names it for a
+    // mapping line.
+    bool known = true;
+    std::string guid;
 };
 
 // A running mapping: pad input on its own thread, the engine, key output.

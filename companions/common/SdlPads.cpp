@@ -1,11 +1,6 @@
 #include "SdlPads.h"
 
-#include <fcntl.h>
-#include <libevdev/libevdev.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "VirtualPadFeed.h"
 
@@ -15,66 +10,29 @@ namespace {
 // A stick or trigger counts as pressed beyond half of its travel.
 constexpr int kAxisThreshold = 16384;
 
-std::optional<Control> ControlOfControllerButton(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            return Control::South;
-        case SDL_CONTROLLER_BUTTON_B:
-            return Control::East;
-        case SDL_CONTROLLER_BUTTON_X:
-            return Control::West;
-        case SDL_CONTROLLER_BUTTON_Y:
-            return Control::North;
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return Control::Back;
-        case SDL_CONTROLLER_BUTTON_START:
-            return Control::Start;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return Control::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return Control::RightShoulder;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return Control::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return Control::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return Control::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return Control::Right;
-        default:
-            return std::nullopt;
-    }
-}
-
-// Where a device is plugged in: its physical path ("usb-0000:00:14.0-2/input0"),
-// which stays the same for a port whatever pad is plugged there. Bluetooth
-// pads share their adapter's path and go by their own address instead.
-std::string PlaceOf(int fd, const char* path) {
-    std::string place;
-    libevdev* device = nullptr;
-    if (libevdev_new_from_fd(fd, &device) == 0) {
-        const char* phys = libevdev_get_phys(device);
-        const char* uniq = libevdev_get_uniq(device);
-        if (libevdev_get_id_bustype(device) == BUS_BLUETOOTH && uniq && *uniq)
-            place = std::string("bluetooth-") + uniq;
-        else if (phys && *phys)
-            place = phys;
-        libevdev_free(device);
-    }
-    return place.empty() ? path : place;
+// The pad's GUID as mapping lines give it: without the checksum of its name
+// that SDL keeps in bytes 2 and 3, which lines match either way.
+std::string GuidText(SDL_JoystickGUID guid) {
+    guid.data[2] = guid.data[3] = 0;
+    char text[33];
+    SDL_JoystickGetGUIDString(guid, text, sizeof text);
+    return text;
 }
 
 }  // namespace
 
-bool SdlPads::Init(bool virtualOnly, const VirtualPadFeed* feed, std::string& error) {
+bool SdlPads::Init(bool virtualOnly, const VirtualPadFeed* feed, const MappingSources& mappings,
+                   std::string& error) {
     virtualOnly_ = virtualOnly;
     feed_ = feed;
     // No window and no signal handlers: the companion handles its signals.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // HIDAPI would read some pads through hidraw, where the wake-up
-    // descriptors above do not look; evdev serves every pad.
+    // HIDAPI would claim some pads through hidraw; they are read through evdev.
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    // Buttons by their place, not by the letter printed on them: SDL's
+    // entries for Nintendo-layout pads otherwise make the east button "a".
+    SDL_SetHintWithPriority(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0", SDL_HINT_OVERRIDE);
     // Only the joystick, game-controller and event parts start: no video or
     // audio driver is opened, so no window appears and SDL_VIDEODRIVER and
     // SDL_AUDIODRIVER need no setting (also under Xvfb or on a console).
@@ -83,6 +41,12 @@ bool SdlPads::Init(bool virtualOnly, const VirtualPadFeed* feed, std::string& er
         return false;
     }
     initialised_ = true;
+    // Before any pad is looked at, so that these take the place of SDL's
+    // built-in entries for the same pads.
+    if (!mappings.database.empty())
+        if (SDL_RWops* file = SDL_RWFromFile(mappings.database.c_str(), "rb"))
+            SDL_GameControllerAddMappingsFromRW(file, 1);
+    for (const std::string& line : mappings.lines) SDL_GameControllerAddMapping(line.c_str());
     return true;
 }
 
@@ -94,6 +58,7 @@ SdlPads::~SdlPads() {
 void SdlPads::Dispatch(Listener& listener) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event, listener);
+    FlushAll(listener);
     if (firstDispatch_) {
         firstDispatch_ = false;
         std::stable_sort(devices_.begin(), devices_.end(),
@@ -104,28 +69,31 @@ void SdlPads::Dispatch(Listener& listener) {
 
 std::vector<PadDevice> SdlPads::Devices() const {
     std::vector<PadDevice> list;
-    for (const auto& d : devices_) list.push_back({d.id, d.name, d.place});
+    for (const auto& d : devices_) list.push_back({d.id, d.name, d.place, d.known, d.guid});
     return list;
 }
 
-void SdlPads::AddWakeFds(std::vector<pollfd>& fds) const {
+std::vector<int> SdlPads::ReadFds() const {
+    std::vector<int> fds;
     for (const auto& d : devices_)
-        if (d.wakeFd >= 0) fds.push_back({d.wakeFd, POLLIN, 0});
+        if (d.evdev) fds.push_back(d.evdev->Fd());
+    return fds;
 }
 
-void SdlPads::Drain(const pollfd& ready) {
-    char discard[1024];
-    ssize_t n;
-    while ((n = ::read(ready.fd, discard, sizeof discard)) > 0) {
-    }
-    const bool gone = (ready.revents & (POLLERR | POLLHUP | POLLNVAL)) ||
-                      (n < 0 && errno != EAGAIN && errno != EINTR);
-    if (!gone) return;
-    for (auto& d : devices_) {
-        if (d.wakeFd != ready.fd) continue;
-        ::close(d.wakeFd);
-        d.wakeFd = -1;
-    }
+void SdlPads::Read(int fd, bool hangUp, Listener& listener) {
+    const auto at = std::find_if(devices_.begin(), devices_.end(),
+                                 [&](const Device& d) { return d.evdev && d.evdev->Fd() == fd; });
+    if (at == devices_.end()) return;
+    Device& device = *at;
+    const bool present = !hangUp && device.evdev->Read([&](ControlState before, ControlState after,
+                                                           EvdevPad::TimePoint when) {
+        device.state = after;
+        listener.ControlsChanged(device.id, before, after, when);
+    });
+    if (present) return;
+    // Unplugged: its keys go up by the pad's going, not one control at a time.
+    Remove(device.id);
+    listener.DevicesChanged();
 }
 
 SdlPads::Device* SdlPads::Find(SDL_JoystickID id) {
@@ -137,31 +105,38 @@ SdlPads::Device* SdlPads::Find(SDL_JoystickID id) {
 void SdlPads::Add(int index) {
     const bool isVirtual = SDL_JoystickIsVirtual(index);
     if (virtualOnly_ && !isVirtual) return;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    if (id < 0 || Find(id)) return;
     Device device;
-    if (SDL_IsGameController(index)) {
-        device.controller = SDL_GameControllerOpen(index);
-        device.joystick = SDL_GameControllerGetJoystick(device.controller);
-    } else {
-        device.joystick = SDL_JoystickOpen(index);
-    }
-    if (!device.joystick) return;
-    device.id = SDL_JoystickInstanceID(device.joystick);
-    if (Find(device.id)) {
-        if (device.controller)
-            SDL_GameControllerClose(device.controller);
-        else
-            SDL_JoystickClose(device.joystick);
-        return;
-    }
-    const char* name = SDL_JoystickName(device.joystick);
+    device.id = id;
+    const char* name = SDL_JoystickNameForIndex(index);
     device.name = name ? name : "";
+    device.guid = GuidText(SDL_JoystickGetDeviceGUID(index));
     if (isVirtual) {
-        device.place = feed_ ? feed_->PlaceOf(device.id) : "virtual";
-    } else if (const char* path = SDL_JoystickPath(device.joystick)) {
-        device.wakeFd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        device.place = device.wakeFd >= 0 ? PlaceOf(device.wakeFd, path) : path;
+        if (SDL_IsGameController(index)) {
+            device.controller = SDL_GameControllerOpen(index);
+            device.joystick = SDL_GameControllerGetJoystick(device.controller);
+        } else {
+            device.joystick = SDL_JoystickOpen(index);
+        }
+        if (!device.joystick) return;
+        device.known = device.controller != nullptr;
+        device.place = feed_ ? feed_->PlaceOf(id) : "virtual";
+    } else {
+        const char* path = SDL_JoystickPathForIndex(index);
+        if (!path) return;
+        char* mapping = SDL_GameControllerMappingForDeviceIndex(index);
+        device.evdev = EvdevPad::Open(path, mapping ? mapping : "");
+        SDL_free(mapping);
+        if (!device.evdev) return;
+        device.known = device.evdev->Known();
+        device.place = device.evdev->Place();
+        // A button held while the pad is plugged in counts from then on.
+        device.pending = device.evdev->State();
+        device.touched = device.pending;
     }
     devices_.push_back(std::move(device));
+    ++generation_;
 }
 
 void SdlPads::Remove(SDL_JoystickID id) {
@@ -170,20 +145,49 @@ void SdlPads::Remove(SDL_JoystickID id) {
     if (at == devices_.end()) return;
     if (at->controller)
         SDL_GameControllerClose(at->controller);
-    else
+    else if (at->joystick)
         SDL_JoystickClose(at->joystick);
-    if (at->wakeFd >= 0) ::close(at->wakeFd);
     devices_.erase(at);
+    ++generation_;
+}
+
+void SdlPads::Stage(Device& device, ControlState next, Listener& listener) {
+    // A control that goes back within the batch is no change to merge: what
+    // the batch had so far goes first.
+    if (((next ^ device.pending) & device.touched).any()) Flush(device, listener);
+    device.touched |= next ^ device.pending;
+    device.pending = next;
+}
+
+void SdlPads::Flush(Device& device, Listener& listener) {
+    device.touched.reset();
+    if (device.pending == device.state) return;
+    const ControlState before = device.state;
+    device.state = device.pending;
+    listener.ControlsChanged(device.id, before, device.state, std::chrono::steady_clock::now());
+}
+
+void SdlPads::FlushAll(Listener& listener) {
+    for (std::size_t i = 0; i < devices_.size(); ++i) Flush(devices_[i], listener);
 }
 
 void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
     switch (event.type) {
         case SDL_JOYDEVICEADDED:
+            FlushAll(listener);
             Add(event.jdevice.which);
-            if (!firstDispatch_) listener.DevicesChanged();
+            if (!firstDispatch_) {
+                listener.DevicesChanged();
+                FlushAll(listener);
+            }
             return;
         case SDL_JOYDEVICEREMOVED:
             if (!Find(event.jdevice.which)) return;
+            // What the pad's going let go (SDL centres a removed pad before it
+            // says so) is not passed on: the pad's keys go up with the pad,
+            // newest first.
+            Find(event.jdevice.which)->pending = Find(event.jdevice.which)->state;
+            FlushAll(listener);
             Remove(event.jdevice.which);
             listener.DevicesChanged();
             return;
@@ -193,15 +197,19 @@ void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
 
     // Every input event names its device first ("which") in the same place.
     Device* device = Find(event.cbutton.which);
-    if (!device) return;
+    if (!device || !device->joystick) return;
     const bool controller = device->controller != nullptr;
+    const auto set = [&](std::optional<Control> control, bool down) {
+        if (control) device->buttons[static_cast<int>(*control)] = down;
+    };
     switch (event.type) {
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            if (auto control = ControlOfControllerButton(event.cbutton.button))
-                device->buttons[static_cast<int>(*control)] =
-                    event.type == SDL_CONTROLLERBUTTONDOWN;
+        case SDL_CONTROLLERBUTTONUP: {
+            const char* name = SDL_GameControllerGetStringForButton(
+                static_cast<SDL_GameControllerButton>(event.cbutton.button));
+            set(ControlOfSdlName(name ? name : ""), event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
+        }
         case SDL_CONTROLLERAXISMOTION:
             switch (event.caxis.axis) {
                 case SDL_CONTROLLER_AXIS_LEFTX:
@@ -211,22 +219,20 @@ void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
                     device->y = event.caxis.value;
                     break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-                    device->buttons[static_cast<int>(Control::LeftTrigger)] =
-                        event.caxis.value > kAxisThreshold;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+                    const char* name = SDL_GameControllerGetStringForAxis(
+                        static_cast<SDL_GameControllerAxis>(event.caxis.axis));
+                    set(ControlOfSdlName(name ? name : ""), event.caxis.value > kAxisThreshold);
                     break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-                    device->buttons[static_cast<int>(Control::RightTrigger)] =
-                        event.caxis.value > kAxisThreshold;
-                    break;
+                }
                 default:
                     return;
             }
             break;
         case SDL_JOYBUTTONDOWN:
         case SDL_JOYBUTTONUP:
-            if (controller || event.jbutton.button >= std::size(kRawButtonOrder)) return;
-            device->buttons[static_cast<int>(kRawButtonOrder[event.jbutton.button])] =
-                event.type == SDL_JOYBUTTONDOWN;
+            if (controller) return;
+            set(ControlOfRawButton(event.jbutton.button), event.type == SDL_JOYBUTTONDOWN);
             break;
         case SDL_JOYHATMOTION:
             if (controller || event.jhat.hat != 0) return;
@@ -242,22 +248,14 @@ void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
 
     // A d-pad may come as buttons, a hat or the first stick: any of them counts.
     ControlState state = device->buttons;
-    state[static_cast<int>(Control::Up)] = state[static_cast<int>(Control::Up)] ||
-                                           (device->hat & SDL_HAT_UP) ||
-                                           device->y < -kAxisThreshold;
-    state[static_cast<int>(Control::Down)] = state[static_cast<int>(Control::Down)] ||
-                                             (device->hat & SDL_HAT_DOWN) ||
-                                             device->y > kAxisThreshold;
-    state[static_cast<int>(Control::Left)] = state[static_cast<int>(Control::Left)] ||
-                                             (device->hat & SDL_HAT_LEFT) ||
-                                             device->x < -kAxisThreshold;
-    state[static_cast<int>(Control::Right)] = state[static_cast<int>(Control::Right)] ||
-                                              (device->hat & SDL_HAT_RIGHT) ||
-                                              device->x > kAxisThreshold;
-    if (state == device->state) return;
-    const ControlState before = device->state;
-    device->state = state;
-    listener.ControlsChanged(device->id, before, state);
+    const auto either = [&](Control control, bool also) {
+        state[static_cast<int>(control)] = state[static_cast<int>(control)] || also;
+    };
+    either(Control::Up, (device->hat & SDL_HAT_UP) || device->y < -kAxisThreshold);
+    either(Control::Down, (device->hat & SDL_HAT_DOWN) || device->y > kAxisThreshold);
+    either(Control::Left, (device->hat & SDL_HAT_LEFT) || device->x < -kAxisThreshold);
+    either(Control::Right, (device->hat & SDL_HAT_RIGHT) || device->x > kAxisThreshold);
+    Stage(*device, state, listener);
 }
 
 }  // namespace zandrel::companion

@@ -1,75 +1,95 @@
 #pragma once
 #include <SDL.h>
-#include <poll.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AssignPads.h"
+#include "EvdevPad.h"
 #include "PadControls.h"
 
 namespace zandrel::companion {
 
 class VirtualPadFeed;
 
-// The pads SDL sees, each read as a game controller when SDL has a mapping
-// for it and as a plain joystick otherwise, with its state as Controls.
-// Used on the pad thread only.
+// The pads connected, with their state as Controls. Used on the pad thread
+// only.
 //
-// SDL reads the devices itself but gives no descriptor to wait on, and its
-// own waiting function polls every millisecond while a joystick is open. So
-// each real pad is also opened here, read-only, only to wake the pad thread:
-// the kernel hands every event to all readers of a device at once, so when
-// this descriptor is readable SDL's is too. What arrives here is discarded
-// and SDL is asked to pump.
+// SDL finds the pads (as they come and go) and their game-controller
+// mappings, but a real pad's events are read here from its own evdev node
+// (EvdevPad), so that the way from the kernel to the keys is one read and
+// nothing else: SDL gives no descriptor to wait on, and reading a pad through
+// it would mean a second reader of every event. SDL's virtual joysticks (the
+// virtual pad feed) are read through SDL's events, a batch of them at a time.
 class SdlPads {
   public:
     class Listener {
       public:
         virtual ~Listener() = default;
         virtual void DevicesChanged() = 0;
-        virtual void ControlsChanged(int device, ControlState before, ControlState after) = 0;
+        // `when`: the time of the change, the kernel's for a real pad.
+        virtual void ControlsChanged(int device, ControlState before, ControlState after,
+                                     EvdevPad::TimePoint when) = 0;
     };
 
-    // Starts SDL's joystick and game-controller parts. `virtualOnly`: real
-    // pads are left out (the virtual pads take their place).
-    bool Init(bool virtualOnly, const VirtualPadFeed* feed, std::string& error);
+    // Where mappings come from, in the order they are read: a later line for
+    // a GUID replaces an earlier one.
+    struct MappingSources {
+        std::string database;            // a gamecontrollerdb.txt file, "" for none
+        std::vector<std::string> lines;  // Zandrel's own, then the user's
+    };
+
+    // Starts SDL's joystick and game-controller parts and reads the mappings.
+    // `virtualOnly`: real pads are left out (the virtual pads take their place).
+    bool Init(bool virtualOnly, const VirtualPadFeed* feed, const MappingSources& mappings,
+              std::string& error);
     ~SdlPads();
 
-    // Lets SDL read its devices and hands on every change since.
+    // Lets SDL look for pads coming and going and read the virtual pads, and
+    // hands on what changed: all changes of a pad in one batch as one.
     void Dispatch(Listener& listener);
     // The pads connected, in the order they were plugged in; those present at
     // the start go by their place.
     std::vector<PadDevice> Devices() const;
 
-    // The wake-up descriptors of the real pads, and reading one out. One
-    // whose device has gone is closed, so that it cannot keep the thread busy
-    // until SDL notices the device is gone.
-    void AddWakeFds(std::vector<pollfd>& fds) const;
-    void Drain(const pollfd& ready);
+    // The descriptors of the real pads, and reading one that is ready
+    // (`hangUp`: the device reported an error or hang-up). A pad whose device
+    // has gone is taken out at once.
+    std::vector<int> ReadFds() const;
+    void Read(int fd, bool hangUp, Listener& listener);
+    // Changes whenever a pad comes or goes.
+    unsigned Generation() const { return generation_; }
 
   private:
     struct Device {
         SDL_JoystickID id = -1;
+        std::string name, place, guid;
+        bool known = true;
+        std::unique_ptr<EvdevPad> evdev;  // a real pad
+        // A virtual pad, read through SDL.
         SDL_GameController* controller = nullptr;
         SDL_Joystick* joystick = nullptr;
-        std::string name, place;
-        int wakeFd = -1;
         ControlState buttons;
         Uint8 hat = SDL_HAT_CENTERED;
         Sint16 x = 0, y = 0;
-        ControlState state;
+        // What the listener was last told, and the batch's changes since.
+        ControlState state, pending, touched;
     };
     void Add(int index);
     void Remove(SDL_JoystickID id);
     Device* Find(SDL_JoystickID id);
     void Handle(const SDL_Event& event, Listener& listener);
+    void Stage(Device& device, ControlState next, Listener& listener);
+    void Flush(Device& device, Listener& listener);
+    void FlushAll(Listener& listener);
 
     bool initialised_ = false;
     bool virtualOnly_ = false;
     bool firstDispatch_ = true;
     const VirtualPadFeed* feed_ = nullptr;
     std::vector<Device> devices_;
+    unsigned generation_ = 0;
 };
 
 }  // namespace zandrel::companion

@@ -1,25 +1,17 @@
 #include "SetupOptions.h"
 
-namespace zandrel::companion {
+#include "mapper/PadMappingsFile.h"
 
-KeyOutputKind KeyOutputKindOf(KeyOutputChoice choice) {
-    switch (choice) {
-        case KeyOutputChoice::Uinput:
-            return KeyOutputKind::Uinput;
-        case KeyOutputChoice::XTest:
-            return KeyOutputKind::XTest;
-        case KeyOutputChoice::Automatic:
-            break;
-    }
-    return KeyOutputKind::Automatic;
-}
+namespace zandrel::companion {
 
 MappingOptions MappingOptionsFromSetup(std::string_view companionFile,
                                        std::vector<std::string>& problems,
                                        const std::string& folder) {
     MappingOptions options;
     options.assignment.rules = ReadCircuits(folder, problems).pads;
-    options.output = KeyOutputKindOf(ReadCompanionOptions(folder, companionFile, problems).output);
+    options.output = ReadCompanionOptions(folder, companionFile, problems).output;
+    for (PadMappingLine& line : ReadPadMappings(folder, problems))
+        options.padMappings.push_back(std::move(line.text));
     return options;
 }
 

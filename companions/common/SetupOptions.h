@@ -8,11 +8,10 @@
 
 namespace zandrel::companion {
 
-KeyOutputKind KeyOutputKindOf(KeyOutputChoice choice);
-
 // The mapping options the setup files in `folder` give: which pad is which
-// from circuits.ini, and the key output from the companion's own file
-// (kSnesKeySetupFileName or kSnesKey9xSetupFileName). What cannot be used is
+// from circuits.ini, the key output from the companion's own file
+// (kSnesKeySetupFileName or kSnesKey9xSetupFileName), the user's pad
+// mappings from padmappings.txt. What cannot be used is
 // added to `problems`, for the companion to show, and keeps its default.
 MappingOptions MappingOptionsFromSetup(std::string_view companionFile,
                                        std::vector<std::string>& problems,

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "KeyOutput.h"
 
@@ -12,22 +13,43 @@ namespace zandrel::companion {
 namespace {
 
 // A virtual keyboard the kernel creates for this process; it goes away, with
-// its keys released by the kernel, when the process ends in any way.
+// its keys released by the kernel, when the process ends in any way. The
+// events of one batch reach the kernel in one write, which also stamps them.
 class UinputKeyboard : public KeySink {
   public:
-    UinputKeyboard(libevdev_uinput* device, int fd) : device_(device), fd_(fd) {}
+    UinputKeyboard(libevdev_uinput* device, int fd) : device_(device), fd_(fd) {
+        batch_.reserve(16);
+    }
     ~UinputKeyboard() override {
         libevdev_uinput_destroy(device_);
         ::close(fd_);
     }
-    void Key(std::uint16_t code, bool down) override {
-        libevdev_uinput_write_event(device_, EV_KEY, code, down ? 1 : 0);
+    void Key(std::uint16_t code, bool down) override { Add(EV_KEY, code, down ? 1 : 0); }
+    void Flush() override {
+        Add(EV_SYN, SYN_REPORT, 0);
+        const char* bytes = reinterpret_cast<const char*>(batch_.data());
+        std::size_t left = batch_.size() * sizeof(input_event);
+        while (left > 0) {
+            const ssize_t n = ::write(fd_, bytes, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            bytes += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        batch_.clear();
     }
-    void Flush() override { libevdev_uinput_write_event(device_, EV_SYN, SYN_REPORT, 0); }
 
   private:
+    void Add(std::uint16_t type, std::uint16_t code, int value) {
+        input_event event{};
+        event.type = type;
+        event.code = code;
+        event.value = value;
+        batch_.push_back(event);
+    }
     libevdev_uinput* device_;
     int fd_;
+    std::vector<input_event> batch_;
 };
 
 }  // namespace

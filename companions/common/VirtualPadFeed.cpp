@@ -19,40 +19,11 @@ constexpr Sint16 kAxisMin = -32768, kAxisMax = 32767;
 // order (SDL maps a:b0, b:b1 ... dpright:b14 by itself) and its axes
 // SDL_GameControllerAxis in order.
 int ControllerButtonOf(Control control) {
-    switch (control) {
-        case Control::South:
-            return SDL_CONTROLLER_BUTTON_A;
-        case Control::East:
-            return SDL_CONTROLLER_BUTTON_B;
-        case Control::West:
-            return SDL_CONTROLLER_BUTTON_X;
-        case Control::North:
-            return SDL_CONTROLLER_BUTTON_Y;
-        case Control::Back:
-            return SDL_CONTROLLER_BUTTON_BACK;
-        case Control::Start:
-            return SDL_CONTROLLER_BUTTON_START;
-        case Control::LeftShoulder:
-            return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
-        case Control::RightShoulder:
-            return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
-        case Control::Up:
-            return SDL_CONTROLLER_BUTTON_DPAD_UP;
-        case Control::Down:
-            return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-        case Control::Left:
-            return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-        case Control::Right:
-            return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-        default:
-            return -1;
-    }
+    return SDL_GameControllerGetButtonFromString(
+        std::string(ControlRowOf(control).sdlName).c_str());
 }
-
-int RawButtonOf(Control control) {
-    const auto at = std::find(std::begin(kRawButtonOrder), std::end(kRawButtonOrder), control);
-    return at == std::end(kRawButtonOrder) ? -1
-                                           : static_cast<int>(at - std::begin(kRawButtonOrder));
+int ControllerAxisOf(Control control) {
+    return SDL_GameControllerGetAxisFromString(std::string(ControlRowOf(control).sdlName).c_str());
 }
 
 Pad LayoutOf(int virtualPad) {
@@ -160,7 +131,7 @@ void VirtualPadFeed::Plug(int pad, VirtualDpad style) {
     } else {
         // No type and no mapping: SDL sees a plain joystick.
         desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
-        desc.nbuttons = std::size(kRawButtonOrder);
+        desc.nbuttons = kRawButtonCount;
         desc.nhats = style == VirtualDpad::Hat ? 1 : 0;
         desc.naxes = style == VirtualDpad::Axes ? 2 : 0;
     }
@@ -209,15 +180,14 @@ void VirtualPadFeed::SetControl(Plugged& plugged, Control control, bool down) {
             break;
     }
     if (plugged.style != VirtualDpad::Buttons) {
-        SDL_JoystickSetVirtualButton(plugged.joystick, RawButtonOf(control), down);
-    } else if (control == Control::LeftTrigger || control == Control::RightTrigger) {
-        SDL_JoystickSetVirtualAxis(plugged.joystick,
-                                   control == Control::LeftTrigger
-                                       ? SDL_CONTROLLER_AXIS_TRIGGERLEFT
-                                       : SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
-                                   down ? kAxisMax : kAxisMin);
-    } else {
-        SDL_JoystickSetVirtualButton(plugged.joystick, ControllerButtonOf(control), down);
+        if (const int raw = ControlRowOf(control).rawIndex; raw >= 0)
+            SDL_JoystickSetVirtualButton(plugged.joystick, raw, down);
+    } else if (const int button = ControllerButtonOf(control);
+               button != SDL_CONTROLLER_BUTTON_INVALID) {
+        SDL_JoystickSetVirtualButton(plugged.joystick, button, down);
+    } else if (const int axis = ControllerAxisOf(control); axis != SDL_CONTROLLER_AXIS_INVALID) {
+        // The triggers.
+        SDL_JoystickSetVirtualAxis(plugged.joystick, axis, down ? kAxisMax : kAxisMin);
     }
 }
 

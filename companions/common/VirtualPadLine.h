@@ -6,7 +6,7 @@ namespace zandrel::companion {
 
 // How a virtual pad sends its d-pad: as four buttons of a game controller,
 // or as the hat or the first two axes of a joystick SDL has no mapping for
-// (whose buttons then follow kRawButtonOrder).
+// (whose buttons then follow the controls' raw indices, PadControls.h).
 enum class VirtualDpad { Buttons, Hat, Axes };
 
 inline constexpr int kMaxVirtualPads = 8;

@@ -14,6 +14,7 @@
 
 #include "ChildProgram.h"
 #include "DosLaunch.h"
+#include "common/KnownPads.h"
 #include "common/MappedProfile.h"
 #include "common/PadMapping.h"
 #include "common/SetupOptions.h"
@@ -61,10 +62,12 @@ class PadReport {
             any = any || pads[i].connected;
             if (pads[i].connected == shown_[i].connected && pads[i].place == shown_[i].place)
                 continue;
-            if (pads[i].connected)
+            if (pads[i].connected) {
                 say_(std::string(RowOf(pad).longName) + ": " + pads[i].name +
                      (pads[i].place.empty() ? "" : " (" + pads[i].place + ")"));
-            else if (shown_[i].connected)
+                if (!pads[i].known)
+                    say_(std::string(RowOf(pad).longName) + ": " + UnknownPadAdvice(pads[i].guid));
+            } else if (shown_[i].connected)
                 say_(std::string(RowOf(pad).longName) + ": unplugged");
             shown_[i] = pads[i];
         }

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "AboutWindow.h"
+#include "common/KnownPads.h"
 #include "common/MappedProfile.h"
 #include "profile/PadTable.h"
 
@@ -42,7 +44,7 @@ void CompanionWindow::BuildMenus() {
     // The window menu comes first, so that Left from File reaches it.
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnuWindow"));
-    window->addAction(QStringLiteral("Mi&nimize"), this, [this] { showMinimized(); });
+    window->addAction(QStringLiteral("Mi&nimize"), this, [this] { Minimize(); });
     window->addSeparator();
     window->addAction(QStringLiteral("&Close"), this, [this] { close(); });
 
@@ -167,9 +169,10 @@ void CompanionWindow::AddSetupProblem(const QString& problem) {
     Render();
 }
 
-void CompanionWindow::Activate() {
+bool CompanionWindow::Activate() {
     if (mapping_) mapping_->SetActive(true);
     Render();
+    return mapping_ && mapping_->Active();
 }
 
 void CompanionWindow::Deactivate() {
@@ -191,6 +194,30 @@ void CompanionWindow::ShowAbout() {
     about_->activateWindow();
 }
 
+bool CompanionWindow::HideAbout() {
+    if (!about_ || !about_->isVisible()) return false;
+    about_->hide();
+    return true;
+}
+
+void CompanionWindow::Minimize() {
+    minimizeAsked_ = true;
+    showMinimized();
+}
+
+bool CompanionWindow::Minimized() const {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return minimizeAsked_;
+    return isMinimized();
+}
+
+void CompanionWindow::ComeToFront(const QString& path) {
+    minimizeAsked_ = false;
+    if (!path.isEmpty()) OpenProfile(path);
+    showNormal();
+    raise();
+    activateWindow();
+}
+
 void CompanionWindow::Render() {
     profileLabel_->setText(profilePath_.isEmpty() ? QStringLiteral("(none)") : profilePath_);
     const bool active = mapping_ && mapping_->Active();
@@ -206,6 +233,7 @@ void CompanionWindow::Render() {
                                          [](const PadStatus& pad) { return pad.connected; });
     padCountLabel_->setText(connected == 0 ? QStringLiteral("none connected: plug one in.")
                                            : QStringLiteral("%1 connected").arg(connected));
+    QStringList unknown;
     for (Pad pad : kPads) {
         const int row = PadIndex(pad);
         const bool mapped = present_[row] && mapping_;
@@ -217,11 +245,16 @@ void CompanionWindow::Render() {
         if (one.connected) {
             device = Q(one.name);
             if (!one.place.empty()) device += QStringLiteral(" (at ") + Q(one.place) + ')';
+            if (!one.known) {
+                device += QStringLiteral(", unknown pad");
+                unknown << Q(std::string(RowOf(pad).longName) + ": " + UnknownPadAdvice(one.guid));
+            }
         }
         pads_->item(row, 2)->setText(device);
     }
 
-    const QString problems = (QStringList(setupProblems_) << problem_).join('\n').trimmed();
+    const QString problems =
+        (QStringList(setupProblems_) << unknown << problem_).join('\n').trimmed();
     problemLabel_->setText(problems);
     problemLabel_->setVisible(!problems.isEmpty());
     // Said once, in the window, for as long as the way keys are sent stays so.

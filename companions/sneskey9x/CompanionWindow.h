@@ -35,6 +35,22 @@ class CompanionWindow : public QMainWindow {
     // window is open.
     void AddSetupProblem(const QString& problem);
 
+    // What its keys and menus do, for those who ask over its channel.
+    // Starts the mapping (Ctrl+E); true when it is active.
+    bool Activate();
+    // Opens the About window (Alt+H, A).
+    void ShowAbout();
+    // Hides the About window; false when it was not shown.
+    bool HideAbout();
+    // Minimises the window (Alt+F, Left, N), and whether it is. A Wayland
+    // desktop never says (and some never minimise): there it counts as
+    // minimised from the request until the window is brought to the front.
+    void Minimize();
+    bool Minimized() const;
+    // A later start handed over `path` ("" for none): maps it, and the
+    // window is back in front, normal.
+    void ComeToFront(const QString& path);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -42,16 +58,15 @@ class CompanionWindow : public QMainWindow {
     void BuildMenus();
     void BuildView();
     void StartMapping(const Profile& profile);
-    void Activate();
     void Deactivate();
     void ChooseProfile();
-    void ShowAbout();
     void Render();
 
     MappingOptions options_;
     std::unique_ptr<PadMapping> mapping_;
     std::array<bool, 3> present_{};
     QString profilePath_;
+    bool minimizeAsked_ = false;
     QString problem_;  // why the last profile could not be mapped, "" when it could
     QStringList setupProblems_;
 

@@ -1,5 +1,6 @@
 // SNESKey9X for Linux: maps game pads to keys by a Zandrel profile, in a
-// window that Zandrel finds by its title and drives with keystrokes.
+// window that Zandrel drives over their channel (or, as any SNESKey9X, finds
+// by its title and drives with keystrokes).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -8,7 +9,7 @@
 
 #include "CompanionWindow.h"
 #include "ExitOnSignal.h"
-#include "ProfileHandOff.h"
+#include "RequestChannel.h"
 #include "common/PadMapping.h"
 #include "common/SetupOptions.h"
 
@@ -78,12 +79,7 @@ int main(int argc, char* argv[]) {
 
     // A SNESKey9X already running on this display takes the profile over (or,
     // without one, just comes to the front): two would fight over the pads.
-    if (ProfileHandOff::HandToRunning(profile)) return 0;
-    ProfileHandOff handOff;
-    QString listenError;
-    if (!handOff.Listen(listenError))
-        std::fprintf(stderr, "sneskey9x: a later start cannot hand its profile over: %s\n",
-                     qPrintable(listenError));
+    if (RequestChannel::HandToRunning(profile)) return 0;
 
     std::vector<std::string> setupProblems;
     MappingOptions options =
@@ -92,14 +88,9 @@ int main(int argc, char* argv[]) {
     CompanionWindow window(std::move(options));
     for (const std::string& problem : setupProblems)
         window.AddSetupProblem(QString::fromStdString(problem));
-    QObject::connect(&handOff, &ProfileHandOff::profileHanded, &window,
-                     [&window](const QString& path) {
-                         if (!path.isEmpty()) window.OpenProfile(path);
-                         // Back in front, where Zandrel looks for it and sends its keys.
-                         window.showNormal();
-                         window.raise();
-                         window.activateWindow();
-                     });
+    RequestChannel channel(window);
+    if (!channel.Listen())
+        std::fputs("sneskey9x: neither Zandrel nor a later start can reach this one\n", stderr);
     if (!profile.isEmpty()) window.OpenProfile(profile);
     window.show();
     QuitEventLoopOnSignals();

@@ -6,6 +6,7 @@
 
 #include "editor/FrameWindow.h"
 #include "linux/DosBoxMachine.h"
+#include "linux/LocalCompanionChannel.h"
 #include "linux/LocalHandOver.h"
 #include "linux/QtDisplay.h"
 #include "linux/QtProcesses.h"
@@ -23,7 +24,10 @@ int main(int argc, char* argv[]) {
     // opens any window; one without any words needs no Qt for it.
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool plain = zandrel::HandsOverToRunning(arguments);
-    if (plain && zandrel::AskRunningToComeBack(zandrel::HandOverAddressHere())) return 0;
+    // The desktop's token for this start lets that one's window come to the front.
+    const std::string activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString();
+    if (plain && zandrel::AskRunningToComeBack(zandrel::HandOverAddressHere(), activationToken))
+        return 0;
 
     // Qt takes its own options (-platform, -display, -style, -session, ...)
     // out of argv; the words it leaves are Zandrel's command line, and Qt's
@@ -32,7 +36,8 @@ int main(int argc, char* argv[]) {
     zandrel::ShareQtDisplay();
     arguments.assign(argv + 1, argv + argc);
     const QString handOver = zandrel::HandOverAddressHere();
-    if (!plain && zandrel::HandsOverToRunning(arguments) && zandrel::AskRunningToComeBack(handOver))
+    if (!plain && zandrel::HandsOverToRunning(arguments) &&
+        zandrel::AskRunningToComeBack(handOver, activationToken))
         return 0;
 
     // The resources live in the static zandrel_gui library, so they must be registered by hand.
@@ -54,7 +59,8 @@ int main(int argc, char* argv[]) {
         zandrel::ChooseProgramFolder(executableFolder, zandrel::UserDataHome());
     // What DOSBox says lands beside the files Zandrel writes.
     zandrel::DosBoxMachine dos(programFolder + "/dosbox.log");
-    zandrel::Session session({settings, prompts, processes, windows, dos, nativeKeys},
+    zandrel::LocalCompanionChannel own9x;
+    zandrel::Session session({settings, prompts, processes, windows, dos, nativeKeys, own9x},
                              programFolder);
     session.companionFolder = executableFolder;
     session.arguments = std::move(arguments);
@@ -63,7 +69,8 @@ int main(int argc, char* argv[]) {
     // Later starts find this one from now on; one that started with words
     // leaves the hand-over to a Zandrel that already has it.
     zandrel::HandOverListener handOverListener;
-    handOverListener.Listen(handOver, [&frame] { frame.ComeBack(); });
+    handOverListener.Listen(handOver,
+                            [&frame](const std::string& token) { frame.ComeBack(token); });
     prompts.beforeShow = [&frame] { frame.Render(); };
     zandrel::RunStartup(session);
     if (session.shared.Exiting) return 0;

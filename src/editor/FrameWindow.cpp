@@ -251,20 +251,24 @@ void FrameWindow::Minimized() {
     });
 }
 
-void FrameWindow::PutAway() {
-    if (PutAwayStyleFor(tray_->Available()) == PutAwayStyle::Hide) {
+bool FrameWindow::PutAway() {
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const PutAwayStyle style = PutAwayStyleFor(tray_->Available(), wayland);
+    if (style == PutAwayStyle::Stay) return false;
+    if (style == PutAwayStyle::Hide) {
         hide();
-        return;
+        return true;
     }
     // Before start-up has shown it, the frame is still to come up maximised
     // when the user restores it.
     if (!isVisible()) setWindowState(Qt::WindowMaximized);
     showMinimized();
+    return true;
 }
 
 void FrameWindow::HideFrame() {
-    hiddenByCommand_ = true;
-    PutAway();
+    // A frame that stays is shown by start-up as usual.
+    hiddenByCommand_ = PutAway();
 }
 
 void FrameWindow::ShowFrameMaximized() {
@@ -275,8 +279,12 @@ void FrameWindow::ShowFrameMaximized() {
     activateWindow();
 }
 
-void FrameWindow::ComeBack() {
+void FrameWindow::ComeBack(const std::string& activationToken) {
     if (!session_.editor.editorVisible || session_.shared.Exiting) return;
+    // Qt's Wayland windows activate themselves with the token in this
+    // variable, once, and then forget it.
+    if (!activationToken.empty())
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(activationToken));
     ShowFrameMaximized();
 }
 

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/UserInterface.h"
@@ -37,8 +38,10 @@ class FrameWindow : public QMainWindow, public UserInterface {
     QAction* ToolbarAction(int number) const { return toolbarActions_.at(number - 1); }
     // A later start of Zandrel asked for this one: the frame comes back
     // maximised from the notification area or the task bar, raised and
-    // focused. Before start-up has shown it, it comes up by itself.
-    void ComeBack();
+    // focused, with the desktop's activation token of that start when it had
+    // one (a Wayland desktop raises a window only with one). Before start-up
+    // has shown it, it comes up by itself.
+    void ComeBack(const std::string& activationToken = {});
     // True once the frame has been drawn on the screen.
     bool Drawn() const { return drawn_; }
 
@@ -75,8 +78,8 @@ class FrameWindow : public QMainWindow, public UserInterface {
     // "Min2Tray" is "True".
     void Minimized();
     // Hides the frame, or minimises it where no notification area could
-    // bring it back.
-    void PutAway();
+    // bring it back, or leaves it (PutAwayStyleFor); true when it went.
+    bool PutAway();
 
     Session& session_;
     EditorWindow* editor_ = nullptr;

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QMenu>
+#include <QStyleHints>
 #include <QTimer>
 
 #include "editor/EditorWindow.h"
@@ -14,11 +18,30 @@
 namespace zandrel {
 namespace {
 
-// The desktop's mouse message for what Qt reports of the icon.
-int MouseMessageOf(QSystemTrayIcon::ActivationReason reason) {
+// Whether the icon goes onto a StatusNotifierItem panel (KDE Plasma, GNOME's
+// AppIndicator extension, waybar, swaybar) rather than into an XEmbed tray:
+// the test Qt makes when it creates the icon. Such a panel calls a left click
+// the icon's activation (there is no double click there) and draws the
+// icon's menu itself.
+bool OnStatusNotifierPanel() {
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    ask << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 2000);
+    return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty() &&
+           answer.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+// The desktop's mouse message for what Qt reports of the icon. On a
+// StatusNotifierItem panel the activation is what a double click is in a
+// tray. A panel that draws the icon's menu itself does not report the right
+// click; one that cannot (swaybar before 1.10) asks the program to show it.
+int MouseMessageOf(QSystemTrayIcon::ActivationReason reason, bool statusNotifierPanel) {
     switch (reason) {
         case QSystemTrayIcon::Trigger:
-            return mouse::LeftUp;
+            return statusNotifierPanel ? mouse::LeftDoubleClick : mouse::LeftUp;
         case QSystemTrayIcon::DoubleClick:
             return mouse::LeftDoubleClick;
         case QSystemTrayIcon::Context:
@@ -34,13 +57,23 @@ int MouseMessageOf(QSystemTrayIcon::ActivationReason reason) {
 
 TrayIcon::TrayIcon(Session& session, FrameWindow& frame)
     : QObject(&frame), session_(session), frame_(frame) {
+    statusNotifierPanel_ = OnStatusNotifierPanel();
     icon_ = new QSystemTrayIcon(frame.windowIcon(), this);
     icon_->setObjectName(QStringLiteral("pctIcon"));
     icon_->setToolTip(QString::fromLatin1(kTrayTipText));
-    // No context menu is handed to the icon: the callback decides when the
-    // menu pops up, so that it stays shut while a modal dialog is open.
     connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
     BuildMenu();
+    // In a tray the callback pops the menu up, so that it stays shut while a
+    // modal dialog is open. A StatusNotifierItem panel shows the menu itself
+    // (its own drawing, where the user clicked): its items are then shown
+    // disabled while a modal dialog is open.
+    if (!statusNotifierPanel_) return;
+    icon_->setContextMenu(menu_);
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        Render();
+        const bool modal = ModalDialogOpen();
+        for (auto& [item, action] : items_) action->setEnabled(!modal);
+    });
 }
 
 void TrayIcon::BuildMenu() {
@@ -146,12 +179,31 @@ void TrayIcon::RenderProfileEntries() {
 }
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
-    MouseMessage(MouseMessageOf(reason));
+    int message = MouseMessageOf(reason, statusNotifierPanel_);
+    // A second click soon after the first one is a double click, also when
+    // Qt does not report one.
+    if (message == mouse::LeftUp) {
+        const bool second =
+            lastClick_.isValid() &&
+            lastClick_.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        lastClick_.start();
+        if (second) {
+            lastClick_.invalidate();
+            message = mouse::LeftDoubleClick;
+        }
+    } else if (message == mouse::LeftDoubleClick) {
+        lastClick_.invalidate();
+    }
+    MouseMessage(message);
+}
+
+bool TrayIcon::ModalDialogOpen() const {
+    return QApplication::activeModalWidget() != nullptr || !frame_.editor()->isEnabled() ||
+           !frame_.isEnabled();
 }
 
 void TrayIcon::MouseMessage(int message) {
-    const bool modal = QApplication::activeModalWidget() != nullptr ||
-                       !frame_.editor()->isEnabled() || !frame_.isEnabled();
+    const bool modal = ModalDialogOpen();
     switch (IconCallback(message, modal)) {
         case TrayReaction::ShowFrame:
             frame_.ShowFrameMaximized();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <utility>
@@ -47,11 +48,15 @@ class TrayIcon : public QObject {
     // Makes the profile entries of the current list, as "Run/Open" opens.
     void RenderProfileEntries();
     void Activated(QSystemTrayIcon::ActivationReason reason);
+    bool ModalDialogOpen() const;
     void Choose(const TrayMenuItem& item);
 
     Session& session_;
     FrameWindow& frame_;
     QSystemTrayIcon* icon_ = nullptr;
+    bool statusNotifierPanel_ = false;
+    // When the last single left click on the icon came.
+    QElapsedTimer lastClick_;
     bool askedFor_ = false;
     QMenu* menu_ = nullptr;
     QMenu* runOpen_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "profile/Files.h"
 #include "profile/Text.h"
+#include "runner/OwnSnesKey9x.h"
 #include "session/Session.h"
 
 namespace zandrel {
@@ -51,7 +52,7 @@ std::string BuiltInCompanionPath(const Session& session, ProgramKind kind) {
 }
 
 bool IsBuiltInCompanion(ProgramKind kind, const std::string& location) {
-    return std::filesystem::path(location).filename() == BuiltInCompanionName(kind);
+    return IsOwnCompanion(BuiltInCompanionName(kind), location);
 }
 
 std::string ChooseBuiltInCompanion(Session& session, ProgramKind kind, const std::string& current) {

@@ -77,8 +77,9 @@ bool HideWhenMinimized(Session& session, bool trayAvailable) {
     return session.config().Yes(setting::Min2Tray) && trayAvailable;
 }
 
-PutAwayStyle PutAwayStyleFor(bool trayAvailable) {
-    return trayAvailable ? PutAwayStyle::Hide : PutAwayStyle::Minimize;
+PutAwayStyle PutAwayStyleFor(bool trayAvailable, bool waylandSession) {
+    if (trayAvailable) return PutAwayStyle::Hide;
+    return waylandSession ? PutAwayStyle::Stay : PutAwayStyle::Minimize;
 }
 
 }  // namespace zandrel

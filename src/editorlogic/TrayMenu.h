@@ -75,8 +75,11 @@ TrayReaction IconCallback(int mouseMessage, bool modalDialogOpen);
 bool HideWhenMinimized(Session& session, bool trayAvailable);
 
 // How the frame puts itself away when a command hides it: hidden when a
-// notification area can bring it back, else minimised onto the task bar.
-enum class PutAwayStyle { Hide, Minimize };
-PutAwayStyle PutAwayStyleFor(bool trayAvailable);
+// notification area can bring it back, else minimised onto the task bar. A
+// Wayland desktop may have no task bar either (weston), and none lets a
+// program bring back a window it minimised itself without the user's say:
+// there the frame stays where it is.
+enum class PutAwayStyle { Hide, Minimize, Stay };
+PutAwayStyle PutAwayStyleFor(bool trayAvailable, bool waylandSession);
 
 }  // namespace zandrel

@@ -98,8 +98,8 @@ std::string NormalRule(std::string_view rule) {
     return ToLower(rule.substr(0, 5)) + std::string(rule.substr(5));
 }
 
-// The file's text: true with "" for a missing file, false with a problem for
-// one that cannot be read.
+}  // namespace
+
 bool ReadSetupText(const std::string& folder, std::string_view fileName, std::string& text,
                    std::vector<std::string>& problems) {
     const std::string path = folder + "/" + std::string(fileName);
@@ -115,8 +115,6 @@ bool ReadSetupText(const std::string& folder, std::string_view fileName, std::st
     text = bytes.str();
     return true;
 }
-
-}  // namespace
 
 std::string CompanionSetupFolder() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -167,11 +165,11 @@ CompanionOptions ParseCompanionOptions(std::string_view fileName, std::string_vi
         [&](std::string_view section, std::string_view key, std::string_view value, int line) {
             if (!EqualsNoCase(section, "Options") || !EqualsNoCase(key, "Output")) return;
             if (EqualsNoCase(value, "auto")) {
-                options.output = KeyOutputChoice::Automatic;
+                options.output = KeyOutputKind::Automatic;
             } else if (EqualsNoCase(value, "uinput")) {
-                options.output = KeyOutputChoice::Uinput;
+                options.output = KeyOutputKind::Uinput;
             } else if (EqualsNoCase(value, "xtest")) {
-                options.output = KeyOutputChoice::XTest;
+                options.output = KeyOutputKind::XTest;
             } else {
                 problems.push_back(std::string(fileName) + " line " + std::to_string(line) +
                                    ": Output=" + std::string(value) +

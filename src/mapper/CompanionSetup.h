@@ -31,10 +31,12 @@ struct CircuitsSetup {
     std::array<std::string, 3> pads;
 };
 
-enum class KeyOutputChoice { Automatic, Uinput, XTest };
+// How a companion sends its keys: Automatic takes a uinput virtual keyboard
+// when /dev/uinput opens, else XTest on the X display.
+enum class KeyOutputKind { Automatic, Uinput, XTest };
 
 struct CompanionOptions {
-    KeyOutputChoice output = KeyOutputChoice::Automatic;
+    KeyOutputKind output = KeyOutputKind::Automatic;
 };
 
 // Parse the text of a setup file. A line that cannot be used adds a sentence
@@ -49,6 +51,11 @@ CompanionOptions ParseCompanionOptions(std::string_view fileName, std::string_vi
 CircuitsSetup ReadCircuits(const std::string& folder, std::vector<std::string>& problems);
 CompanionOptions ReadCompanionOptions(const std::string& folder, std::string_view fileName,
                                       std::vector<std::string>& problems);
+
+// The text of `fileName` in `folder`: true with "" for a missing file, false
+// with a problem for one that cannot be read.
+bool ReadSetupText(const std::string& folder, std::string_view fileName, std::string& text,
+                   std::vector<std::string>& problems);
 
 // Creates `folder` and the setup file with its default text when the file is
 // missing; an existing file is left as it is. Returns the file's path, or ""

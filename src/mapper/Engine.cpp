@@ -3,6 +3,8 @@
 #include <linux/input-event-codes.h>
 
 #include <algorithm>
+#include <bitset>
+#include <cassert>
 #include <vector>
 
 #include "mapper/PadDefinitions.h"
@@ -15,6 +17,8 @@ using Milliseconds = std::chrono::milliseconds;
 
 // A slot of a pad: a button (index into PadButtons) or a diagonal.
 constexpr int kDiagonalSlot = 100;
+// More buttons than any pad has, for the sets of one step's buttons.
+constexpr std::size_t kMostButtons = 32;
 
 // Which diagonal two directions make, by index into kDirections order
 // (Up, Down, Left, Right); in the order of kDiagonals.
@@ -132,11 +136,18 @@ struct Engine::State {
         return std::find(directions.begin(), directions.end(), slot) != directions.end();
     }
 
-    // The d-pad slots that apply to the directions held: a set diagonal whose
-    // two directions are down stands for both of them.
+    // The d-pad slots that apply to the directions held: a diagonal whose two
+    // directions are down stands for both of them where its part for the
+    // pad's shift state has keys; a part that is "none" or empty leaves the
+    // two directions typing their own.
     std::vector<int> DirectionSlotsWanted(Pad pad) const {
         const PadDefinitions& definitions = pads[PadIndex(pad)];
         const PadState& state = padStates[PadIndex(pad)];
+        const std::size_t shift = ShiftState(pad);
+        const auto diagonalSet = [&](std::size_t d) {
+            const Strokes& parts = definitions.diagonals[d];
+            return shift < parts.size() && !parts[shift].empty();
+        };
         std::array<bool, 4> down{};
         for (std::size_t d = 0; d < 4; ++d) {
             const int button = definitions.directions[d];
@@ -146,8 +157,8 @@ struct Engine::State {
         std::array<bool, 4> taken{};
         for (std::size_t d = 0; d < kDiagonalDirections.size(); ++d) {
             const auto [vertical, horizontal] = kDiagonalDirections[d];
-            if (!definitions.diagonalSet[d] || !down[vertical] || !down[horizontal] ||
-                taken[vertical] || taken[horizontal])
+            if (!diagonalSet(d) || !down[vertical] || !down[horizontal] || taken[vertical] ||
+                taken[horizontal])
                 continue;
             taken[vertical] = taken[horizontal] = true;
             wanted.push_back(kDiagonalSlot + static_cast<int>(d));
@@ -191,6 +202,7 @@ Engine::Engine(const Profile& profile, std::array<bool, 3> enabled, KeySink& out
     : state_(std::make_unique<State>(out, enabled)) {
     for (Pad pad : kPads) {
         state_->pads[PadIndex(pad)] = DefinitionsOf(profile, pad);
+        assert(PadButtons(pad).size() <= kMostButtons);
         state_->padStates[PadIndex(pad)].held.assign(PadButtons(pad).size(), false);
     }
 }
@@ -199,36 +211,56 @@ Engine::~Engine() {
     ReleaseAll();
 }
 
-void Engine::ButtonDown(Pad pad, int button, TimePoint now) {
+void Engine::Change(Pad pad, std::span<const ButtonChange> changes, TimePoint now) {
     State& s = *state_;
-    if (!s.Maps(pad, button)) return;
     PadState& padState = s.padStates[PadIndex(pad)];
-    if (padState.held[button]) return;
-    padState.held[button] = true;
-    const int shift = s.pads[PadIndex(pad)].shiftNumber[button];
-    if (shift >= 0)
-        padState.shiftsHeld.push_back(shift);
-    else if (s.IsDirectionSlot(pad, button))
-        s.UpdateDirections(pad, now);
-    else
-        s.PressSlot(pad, button, now);
+    const std::vector<int>& shiftNumber = s.pads[PadIndex(pad)].shiftNumber;
+    bool directions = false;
+    // Buttons let go in one step (all of them, when the kernel releases an
+    // unplugged pad's keys) go up newest first.
+    std::bitset<kMostButtons> released;
+    for (const ButtonChange& change : changes) {
+        if (change.down || !s.Maps(pad, change.button) || !padState.held[change.button]) continue;
+        padState.held[change.button] = false;
+        if (const int shift = shiftNumber[change.button]; shift >= 0)
+            std::erase(padState.shiftsHeld, shift);
+        else if (s.IsDirectionSlot(pad, change.button))
+            directions = true;
+        else
+            released[change.button] = true;
+    }
+    s.ReleaseWhere([&](const Press& press) {
+        return press.pad == pad && press.slot < kDiagonalSlot && released[press.slot];
+    });
+    // Shifts and directions before the other presses of the step.
+    std::bitset<kMostButtons> pressed;
+    for (const ButtonChange& change : changes) {
+        if (!change.down || !s.Maps(pad, change.button) || padState.held[change.button]) continue;
+        padState.held[change.button] = true;
+        pressed[change.button] = true;
+        if (const int shift = shiftNumber[change.button]; shift >= 0)
+            padState.shiftsHeld.push_back(shift);
+        else if (s.IsDirectionSlot(pad, change.button))
+            directions = true;
+    }
+    if (directions) s.UpdateDirections(pad, now);
+    for (const ButtonChange& change : changes)
+        if (change.down && s.Maps(pad, change.button) && pressed[change.button] &&
+            shiftNumber[change.button] < 0 && !s.IsDirectionSlot(pad, change.button)) {
+            pressed[change.button] = false;
+            s.PressSlot(pad, change.button, now);
+        }
     s.FlushIfSent();
 }
 
+void Engine::ButtonDown(Pad pad, int button, TimePoint now) {
+    const ButtonChange change{button, true};
+    Change(pad, {&change, 1}, now);
+}
+
 void Engine::ButtonUp(Pad pad, int button, TimePoint now) {
-    State& s = *state_;
-    if (!s.Maps(pad, button)) return;
-    PadState& padState = s.padStates[PadIndex(pad)];
-    if (!padState.held[button]) return;
-    padState.held[button] = false;
-    const int shift = s.pads[PadIndex(pad)].shiftNumber[button];
-    if (shift >= 0)
-        std::erase(padState.shiftsHeld, shift);
-    else if (s.IsDirectionSlot(pad, button))
-        s.UpdateDirections(pad, now);
-    else
-        s.ReleaseSlot(pad, button);
-    s.FlushIfSent();
+    const ButtonChange change{button, false};
+    Change(pad, {&change, 1}, now);
 }
 
 void Engine::PadGone(Pad pad, TimePoint) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "mapper/KeySink.h"
@@ -30,6 +31,15 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    struct ButtonChange {
+        int button;
+        bool down;
+    };
+    // Buttons of one pad that changed at once (one report of the pad): they
+    // take effect as one step, releases first, so a d-pad going straight to
+    // or from a diagonal types nothing of the directions on the way. A shift
+    // button pressed in the same step already shifts the others.
+    void Change(Pad pad, std::span<const ButtonChange> changes, TimePoint now);
     void ButtonDown(Pad pad, int button, TimePoint now);
     void ButtonUp(Pad pad, int button, TimePoint now);
     // The pad was unplugged: everything its buttons hold goes up.

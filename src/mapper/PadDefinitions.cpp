@@ -65,9 +65,7 @@ PadDefinitions DefinitionsOf(const Profile& profile, Pad pad) {
     for (std::size_t i = 0; i < buttons.size(); ++i)
         definitions.buttons.push_back(StrokesOf(profile.ButtonAt(pad, static_cast<int>(i))));
     for (std::size_t d = 0; d < kDiagonals.size(); ++d) {
-        const std::string& text = profile.DiagonalOf(pad, static_cast<Diagonal>(d));
-        definitions.diagonals[d] = StrokesOf(text);
-        definitions.diagonalSet[d] = DefinitionOf(text) != "NONE";
+        definitions.diagonals[d] = StrokesOf(profile.DiagonalOf(pad, static_cast<Diagonal>(d)));
     }
     definitions.shiftNumber.assign(buttons.size(), -1);
     const auto items = CountedShiftItems(profile, pad);

@@ -39,7 +39,6 @@ Strokes StrokesOf(std::string_view slotText);
 struct PadDefinitions {
     std::vector<Strokes> buttons;        // by index into PadButtons(pad)
     std::array<Strokes, 4> diagonals{};  // by Diagonal
-    std::array<bool, 4> diagonalSet{};   // the slot is neither "" nor "none"
     // Per button: k when it is the pad's shift button k (0-based), else -1.
     // Only the first NumShifts entries of the shift list count.
     std::vector<int> shiftNumber;

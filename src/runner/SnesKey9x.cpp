@@ -9,6 +9,8 @@
 #include "profile/Settings.h"
 #include "profile/Text.h"
 #include "runner/CommandScope.h"
+#include "runner/DriveSteps.h"
+#include "runner/OwnSnesKey9x.h"
 #include "runner/ProgramStart.h"
 #include "runner/Runner.h"
 #include "runner/WindowWalk.h"
@@ -27,24 +29,21 @@ void HideByPlacement(Session& session, WindowId window) {
 // Activate, About, minimise and hide, as the options and switches ask. The
 // keys go to the focused window, which the start gave to SNESKey9X.
 void DriveSnesKey9X(Session& session, const WindowWait& wait) {
-    const auto& flags = session.shared.flags;
+    const DriveSteps steps = AskedDriveSteps(session);
     auto& windows = session.windows;
 
     session.ui().ProcessEvents();
-    if (session.config().Yes(setting::Activate) || (flags.AutoActivate9X && flags.AutoRun))
-        windows.SendKeys("^e");
+    if (steps.activate) windows.SendKeys("^e");
 
     session.ui().ProcessEvents();
-    const bool aboutAsked = session.config().Yes(setting::ClickOpen) ||
-                            (flags.AutoClickAbout9X && flags.AutoActivate9X);
+    const bool aboutAsked = steps.about;
     if (aboutAsked) {
         windows.SendKeys("%h");
         windows.SendKeys("a");
     }
 
     session.ui().ProcessEvents();
-    const bool minimiseAsked =
-        session.config().Yes(setting::Minimize) || (flags.AutoMinimize9X && flags.AutoActivate9X);
+    const bool minimiseAsked = steps.minimise;
     if (minimiseAsked) {
         windows.SendKeys("%f");
         windows.SendKeys("{left}");
@@ -52,7 +51,7 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
     }
 
     session.ui().ProcessEvents();
-    if (session.config().Yes(setting::Hide) || (flags.AutoHide9X && flags.AutoActivate9X)) {
+    if (steps.hide) {
         // The keys are handled whenever SNESKey9X gets to them; a minimise
         // handled after the hiding would put the window back on the screen.
         if (minimiseAsked)
@@ -66,6 +65,15 @@ void DriveSnesKey9X(Session& session, const WindowWait& wait) {
 }
 
 // The open's own failure message, with the reason when there is one.
+// Asks the SNESKey9X opened last to close, over the channel when it is
+// Zandrel's own.
+void PostCloseOpened(Session& session) {
+    if (session.shared.SNESKey9XByChannel)
+        CloseOwnSnesKey9X(session);
+    else
+        session.windows.PostClose(session.shared.SNESKey9XWindow);
+}
+
 std::string StartFailureMessage(const std::string& reason) {
     std::string message = "There was an error Running SNESKey9X!";
     if (!reason.empty()) message += "\r\n" + reason;
@@ -102,7 +110,7 @@ void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait&
     shared.CurrentProfilePath = defaultSki;
     FillNoneOfEnabledPads(session);
 
-    if (shared.SNESKey9XOpen) session.windows.PostClose(shared.SNESKey9XWindow);
+    if (shared.SNESKey9XOpen) PostCloseOpened(session);
     session.editor.closeButtonVisible = true;
     HideFrameUnderMinOnRun(session);
 
@@ -118,8 +126,16 @@ void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait&
     shared.SNESKey9XOpen = true;
     session.ui().ProcessEvents();
 
-    shared.SNESKey9XWindow = FindSnesKey9XWindow(session, wait, started.taskId);
-    if (shared.SNESKey9XWindow != 0) {
+    // Zandrel's own SNESKey9X answers over their channel, also where its
+    // window is not one that other programs can see; any other goes by its
+    // window.
+    const bool own = IsOwnCompanion(kOwnSnesKey9XName, windowsLocation);
+    shared.SNESKey9XByChannel = own;
+    shared.SNESKey9XWindow = own ? WaitForOwnWindow(session, wait, started.taskId)
+                                 : FindSnesKey9XWindow(session, wait, started.taskId);
+    if (shared.SNESKey9XWindow != 0 && own) {
+        DriveOwnSnesKey9X(session, wait);
+    } else if (shared.SNESKey9XWindow != 0) {
         session.windows.Activate(shared.SNESKey9XWindow);
         DriveSnesKey9X(session, wait);
     } else if (session.processes.HasEnded(started.taskId)) {
@@ -174,7 +190,7 @@ void OpenIn9X(Session& session, const WindowWait& wait) {
 void Close9X(Session& session) {
     auto& shared = session.shared;
     if (shared.SNESKey9XWindow != 0)
-        session.windows.PostClose(shared.SNESKey9XWindow);
+        PostCloseOpened(session);
     else
         session.prompts.Message("SNESKey9X is not open.");
     session.editor.closeButtonVisible = false;
@@ -185,7 +201,7 @@ void CloseOnExit(Session& session) {
     const auto& flags = session.shared.flags;
     if (session.config().Yes(setting::CloseS) && !(flags.AutoCloseAfterRun && flags.AutoRun) &&
         session.shared.SNESKey9XOpen)
-        session.windows.PostClose(session.shared.SNESKey9XWindow);
+        PostCloseOpened(session);
 }
 
 }  // namespace zandrel

@@ -23,6 +23,9 @@ struct WindowWait {
     // minimise show it again.
     std::chrono::milliseconds minimised{20000};
     std::chrono::milliseconds pause{50};
+    // An answer of Zandrel's own SNESKey9X over their channel, which it gives
+    // once its window has done what was asked.
+    std::chrono::milliseconds answer{10000};
 };
 
 // The first top-level window, top to bottom, whose title (its first 255

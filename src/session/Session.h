@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CompanionChannel.h"
 #include "platform/DosMachine.h"
 #include "platform/NativeKeys.h"
 #include "platform/Processes.h"
@@ -23,6 +24,7 @@ struct Platform {
     WindowSystem& windows;
     DosMachine& dos;
     const NativeKeys& nativeKeys;
+    CompanionChannel& own9x;
 };
 
 // Everything one run of Zandrel works on: the profile, the shared variables,
@@ -35,6 +37,7 @@ class Session {
           windows(platform.windows),
           dos(platform.dos),
           nativeKeys(platform.nativeKeys),
+          own9x(platform.own9x),
           programFolder(std::move(programFolder)),
           settingsStore_(platform.settings) {}
 
@@ -47,6 +50,8 @@ class Session {
     WindowSystem& windows;
     DosMachine& dos;
     const NativeKeys& nativeKeys;
+    // Zandrel's own SNESKey9X, which 9X mode drives over this channel.
+    CompanionChannel& own9x;
 
     // The settings, read and written only through the table's rows.
     Settings config() const { return Settings(settingsStore_); }

@@ -28,6 +28,9 @@ struct SharedState {
     CommandLineFlags flags;
     WindowId SNESKey9XWindow = 0;
     bool SNESKey9XOpen = false;
+    // Whether the SNESKey9X opened last is Zandrel's own, reached over their
+    // channel instead of through its window.
+    bool SNESKey9XByChannel = false;
     int AbuseCount = 0;
     std::string SkinChoice;
     // Set once the frame window is being closed: start-up stops there.

@@ -12,16 +12,13 @@ namespace zandrel {
 bool HandsOverToRunning(const std::vector<std::string>& arguments);
 
 // Where the first Zandrel of a user on a display listens for later starts:
-// in the user's runtime folder when there is one (no other user can reach
-// it; one that is not an absolute path does not count), else in the
-// temporary folder. The name holds the user id and the
-// display (its screen number left out: all screens of a display share one
-// Zandrel).
+// LocalAddress of "zandrel".
 std::string HandOverAddress(const std::string& runtimeFolder, const std::string& tempFolder,
                             unsigned userId, const std::string& display);
 
-// What a later start sends, and how much a listener reads at a time.
-inline constexpr std::string_view kComeBackRequest = "come back\n";
-inline constexpr int kMaxHandOverBytes = 64;
+// What a later start asks ("show", with the desktop's activation token for
+// the window when it has one) and the running Zandrel's answer.
+inline constexpr std::string_view kComeBackWord = "show";
+inline constexpr std::string_view kComeBackAnswer = "ok";
 
 }  // namespace zandrel

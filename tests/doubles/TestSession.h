@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "doubles/FakeCompanionChannel.h"
 #include "doubles/FakeDosMachine.h"
 #include "doubles/FakeProcesses.h"
 #include "doubles/FakeWindowSystem.h"
@@ -46,7 +47,7 @@ class TempFolder {
 // A session over in-memory doubles, with a temporary program folder.
 struct TestSession {
     TestSession()
-        : session({settings, prompts, processes, windows, dos, nativeKeys}, folder.path()) {
+        : session({settings, prompts, processes, windows, dos, nativeKeys, own9x}, folder.path()) {
         session.AttachUi(ui);
         session.editor.profileFolder = folder.path();
     }
@@ -70,6 +71,7 @@ struct TestSession {
     FakeWindowSystem windows;
     FakeDosMachine dos;
     NoNativeKeys nativeKeys;
+    FakeCompanionChannel own9x;
     RecordingUi ui;
     Session session;
 };

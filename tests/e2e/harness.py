@@ -120,6 +120,12 @@ def wait_until(condition, what, timeout=TIMEOUT, interval=0.05):
     return value
 
 
+def local_address(runtime, program, display, uid):
+    """Where Zandrel or its own SNESKey9X listens for a user on a display."""
+    display = display.rsplit(".", 1)[0] if "." in display.rpartition(":")[2] else display
+    return os.path.join(runtime, f"{program}-{uid}-{display or 'none'}.socket")
+
+
 def write_script(path, command):
     """An executable shell script that runs the command."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -167,13 +173,30 @@ class Desktop:
         os.chmod(self.runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = self.runtime
 
+    # How Qt programs join this desktop; None lets Qt choose, as on a user's desktop.
+    qt_platform = "xcb"
+    # The user the desktop's programs run as.
+    uid = os.getuid()
+
+    def as_user(self, args):
+        """The command line that runs args as the desktop's user (here: as it is)."""
+        return list(args)
+
+    def adopt(self, path):
+        """Makes a folder the tests made the desktop user's (here: nothing to do)."""
+
+    def helper(self, name):
+        """The path of one of the tests' helper scripts, where the desktop's user reads it."""
+        return os.path.join(HERE, name)
+
     def _spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL,
+        process = subprocess.Popen(self.as_user(args), env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
         return process
 
-    def start(self):
+    def _start_xvfb(self):
+        """Starts an Xvfb and returns its display name."""
         # Xvfb picks a free display itself and tells which (-displayfd): two tests starting
         # at once can never end up on one server. Without -noreset it resets whenever its
         # last client leaves (the xdpyinfo below), and a program connecting meanwhile, such
@@ -186,13 +209,17 @@ class Desktop:
             number = announced.readline().strip()
         if not number:
             raise RuntimeError("Xvfb did not start")
-        self.display = f":{number}"
-        self.env["DISPLAY"] = self.display
-        wait_until(lambda: self.run(["xdpyinfo"]).returncode == 0,
-                   f"Xvfb on {self.display} to answer")
+        display = f":{number}"
+        wait_until(lambda: self.run(["xdpyinfo", "-display", display]).returncode == 0,
+                   f"Xvfb on {display} to answer")
+        return display
+
+    def _start_bus(self):
+        """A session bus of this desktop's own, with the accessibility bus when asked for."""
         if self.accessibility:
-            bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
-                                  "--print-pid=1"], env=self.env, capture_output=True, text=True,
+            bus = subprocess.run(self.as_user(["dbus-daemon", "--session", "--fork",
+                                               "--print-address=1", "--print-pid=1"]),
+                                 env=self.env, capture_output=True, text=True,
                                  check=True).stdout.split()
             self.env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
             self.dbus_pid = int(bus[1])
@@ -208,6 +235,11 @@ class Desktop:
             # Without a bus of its own a client that asks for one (SDL in the companions)
             # would have libdbus launch a session bus that outlives the test.
             self.env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
+
+    def start(self):
+        self.display = self._start_xvfb()
+        self.env["DISPLAY"] = self.display
+        self._start_bus()
         if self.window_manager:
             # Openbox runs its start-up command once it manages windows; a window mapped
             # before that could stay unmapped for good.
@@ -254,7 +286,8 @@ class Desktop:
     def run(self, args, **kwargs):
         """Runs a tool on this desktop; one that does not end in time fails the test."""
         kwargs.setdefault("timeout", TIMEOUT)
-        return subprocess.run(args, env=self.env, capture_output=True, text=True, **kwargs)
+        return subprocess.run(self.as_user(args), env=self.env, capture_output=True, text=True,
+                              **kwargs)
 
     def xdotool(self, *args):
         return self.run(["xdotool", *[str(a) for a in args]])
@@ -363,12 +396,20 @@ class Desktop:
         if not self.atspi(app, "act", name, *([role] if role else [])):
             raise AssertionError(f"{role or 'object'} {name!r} of {app} has no action to do")
 
+    def ask(self, program, request):
+        """What Zandrel or its own SNESKey9X ("zandrel", "sneskey9x") of this desktop answers
+        over its local socket, as the desktop's user; None when none listens."""
+        address = local_address(self.runtime, program, self.display, self.uid)
+        answer = self.run(["/usr/bin/python3", self.helper("local_ask.py"), address,
+                           request]).stdout.strip()
+        return answer or None
+
     def screenshot(self, path):
         self.run(["/usr/bin/import", "-window", "root", path])
 
     def atspi(self, *args):
         """Runs the accessibility query script; returns its JSON answer."""
-        result = self.run(["/usr/bin/python3", os.path.join(HERE, "atspi_query.py"), *args])
+        result = self.run(["/usr/bin/python3", self.helper("atspi_query.py"), *args])
         try:
             return json.loads(result.stdout)
         except ValueError:
@@ -387,6 +428,7 @@ class Zandrel:
         if settings:
             self.write_settings(settings)
         self.program_dir = program_dir or self._copy_program_folder()
+        desktop.adopt(self.home)
         self.args = list(args)
         self.process = None
 
@@ -420,12 +462,15 @@ class Zandrel:
         env["XDG_CONFIG_HOME"] = self.config
         env["HOME"] = self.home
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        env["QT_QPA_PLATFORM"] = "xcb"
+        env.pop("QT_QPA_PLATFORM", None)
+        if self.desktop.qt_platform:
+            env["QT_QPA_PLATFORM"] = self.desktop.qt_platform
         env.update(extra_env or {})
         # Its messages go to a file: a pipe nobody reads would stop it once full.
         with open(os.path.join(self.home, "zandrel.log"), "ab") as log:
             self.process = subprocess.Popen(
-                [os.path.join(self.program_dir, "zandrel"), *self.args], env=env,
+                self.desktop.as_user([os.path.join(self.program_dir, "zandrel"), *self.args]),
+                env=env,
                 cwd=cwd or self.home, stdout=log, stderr=log)
         return self
 

@@ -1,6 +1,5 @@
-"""Zandrel's own SNESKey9X, driven by Zandrel in 9X mode as the original is: found by its
-window's title, activated, its About window opened, minimised through its window menu, and
-closed by "Close SNESKey 9X" and by Zandrel's exit. Also the one click on the Program Locations
+"""Zandrel's own SNESKey9X, driven by Zandrel in 9X mode over their channel: activated, its
+About window opened, minimised, hidden, and closed by "Close SNESKey 9X" and by Zandrel's exit. Also the one click on the Program Locations
 tab that chooses it, and a second start handing its profile to the running one."""
 import os
 import signal
@@ -114,8 +113,10 @@ class OwnSnesKey9XTest(unittest.TestCase):
                                Grab="True", CloseS="True")
         zandrel.args = ["/R", self.profile]
         zandrel.start()
-        self.label(ACTIVE)
-        # Hidden: both windows still exist but are no longer shown.
+        # Hidden: both windows still exist but are no longer shown, and its answers say so.
+        wait_until(lambda: (desktop.ask("sneskey9x", "state") or "").startswith("hidden "),
+                   "SNESKey9X to say its window is hidden")
+        self.assertEqual(desktop.ask("sneskey9x", "activate"), "active")  # Ctrl+E only ever starts it
         wait_until(lambda: desktop.windows_named("^SNESKey9X - Default.ski$", False)
                    and desktop.windows_named("^About SNESKey9X$", False)
                    and not desktop.windows_named("SNESKey9X"),
@@ -200,6 +201,15 @@ class OwnSnesKey9XTest(unittest.TestCase):
         if SHOTS:
             desktop.focus(companion, "SNESKey9X's window")
             desktop.screenshot(os.path.join(SHOTS, "sneskey9x-window-mapping-a-pad.png"))
+
+        # A pad no mapping knows (a plain joystick with a hat) is named so, with what to do.
+        pads.send("unplug pad1")
+        pads.send("plug pad1 hat")
+        desktop.accessible("Zandrel virtual pad 1 (at virtual-1), unknown pad", "table cell",
+                           app="sneskey9x")
+        if SHOTS:
+            desktop.focus(companion, "SNESKey9X's window")
+            desktop.screenshot(os.path.join(SHOTS, "sneskey9x-window-unknown-pad.png"))
 
     def test_every_way_out_lets_go_of_the_keys_it_holds(self):
         q = 16 + 8  # evdev KEY_Q as an X keycode

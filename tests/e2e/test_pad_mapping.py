@@ -124,6 +124,27 @@ class PadMappingTest(unittest.TestCase):
                 self.wait_events([("up", "d"), ("down", "l"), ("up", "l")],
                                  f"Right to go up and L to type by {style}")
 
+    def test_a_diagonal_is_entered_and_left_in_one_step(self):
+        # The d-pad going straight between the centre and a diagonal types nothing of the
+        # two directions on the way, however the pad sends it.
+        self.start(profile=PROFILE + ["UpRight=u"])
+        for style in ("buttons", "hat", "axes"):
+            with self.subTest(style=style):
+                self.send(f"plug pad1 {style}", "pad1 upright")
+                self.wait_events([("down", "u")], f"only the diagonal's key by {style}")
+                self.send("pad1 center", "pad1 L down")
+                self.wait_events([("up", "u"), ("down", "l")],
+                                 f"only the diagonal's key to go up by {style}")
+                self.send("pad1 L up", "unplug pad1")
+                self.wait_events([("up", "l")], f"L to go up by {style}")
+
+    def test_unplugging_releases_newest_first(self):
+        self.start()
+        self.send("pad1 L down", "pad1 B down", "pad1 Up down")
+        self.wait_events([("down", "l"), ("down", "w"), ("down", "e")], "L, W and E to go down")
+        self.send("unplug pad1")
+        self.wait_events([("up", "e"), ("up", "w"), ("up", "l")], "E, W, then L to go up")
+
     def test_a_repeating_key_pulses_while_held_and_stops_when_released(self):
         # The pulses come from the pad thread's only timeout: the engine's next deadline.
         self.start()

@@ -307,6 +307,33 @@ class ProgramTest(unittest.TestCase):
         sneskey.process.wait()
         wait_until(lambda: not held(LCTRL, Q), "the key guard to release Ctrl and q")
 
+    def test_a_pad_no_mapping_knows_is_named_and_a_line_of_the_users_maps_it(self):
+        # A virtual pad with a hat is a plain joystick: its buttons go by the raw order.
+        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=""))
+        sneskey.send("plug pad1 hat")
+        sneskey.wait_said("SNES Pad 1: No mapping knows this pad", "sneskey to name it unknown")
+        mappings = os.path.join(sneskey.home, "config", "Zandrel", "companions", "padmappings.txt")
+        self.assertIn(mappings, sneskey.said())
+        guid = re.search(r"its GUID is ([0-9a-f]{32})", sneskey.said()).group(1)
+        sneskey.send("pad1 Y down")
+        wait_until(lambda: held(A, LCTRL, Q) == {A}, "a held for Y, by the raw order")
+        sneskey.send("pad1 Y up")
+        wait_until(lambda: not held(A), "a to go up")
+        sneskey.stop()
+
+        # The user's line says the raw button 3 (Y's in the raw order) is the east one, A's.
+        with open(mappings, "w") as out:
+            out.write(f"# mine\n{guid},Mine,b:b3,dpup:h0.1,platform:Linux,\n")
+        mapped = SnesKey(self.addCleanup, PROFILE.format(program=""),
+                         env={"XDG_CONFIG_HOME": os.path.join(sneskey.home, "config")})
+        mapped.send("plug pad1 hat")
+        mapped.wait_said("SNES Pad 1:", "the pad to be SNES Pad 1")
+        mapped.send("pad1 Y down")
+        wait_until(lambda: held(A, LCTRL, Q) == {LCTRL, Q}, "Ctrl and q held for A's place")
+        mapped.send("pad1 Y up")
+        wait_until(lambda: not held(LCTRL, Q), "Ctrl and q to go up")
+        self.assertNotIn("No mapping knows", mapped.said())
+
     def test_without_a_pad_it_says_so_and_the_program_runs(self):
         folder = tempfile.mkdtemp(prefix="sneskey-program-")
         self.addCleanup(shutil.rmtree, folder, True)

@@ -2,6 +2,7 @@
 // the companions' whole runtime without a profile file:
 //   pad_mapping_driver [--key-guard] [--output auto|uinput|xtest]
 //       [--virtual-pads FILE] [--pad1 RULE] [--pad2 RULE] [--pad3 RULE]
+//       [--pad-database FILE] [--pad-mapping LINE]...
 //       SLOT=KEYS...
 // It prints "ready", then "pads" with each profile pad's device whenever that
 // changes, and maps until standard input ends or a SIGINT or SIGTERM comes,
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
             options.output = kind == "xtest"    ? KeyOutputKind::XTest
                              : kind == "uinput" ? KeyOutputKind::Uinput
                                                 : KeyOutputKind::Automatic;
+        } else if (arg == "--pad-database" && hasValue) {
+            options.padDatabase = argv[++i];
+        } else if (arg == "--pad-mapping" && hasValue) {
+            options.padMappings.push_back(argv[++i]);
         } else if (arg == "--virtual-pads" && hasValue) {
             options.virtualPads = argv[++i];
         } else if (arg.size() == 6 && arg.starts_with("--pad") && hasValue) {

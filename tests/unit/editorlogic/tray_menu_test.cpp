@@ -79,6 +79,13 @@ TEST(TrayMenuTest, OnlyMin2TrayTrueHidesAMinimisedFrameAndOnlyWithATray) {
     }
 }
 
+TEST(TrayMenuTest, ACommandPutsTheFrameAwayOnlyWhereSomethingBringsItBack) {
+    EXPECT_EQ(PutAwayStyleFor(true, false), PutAwayStyle::Hide);
+    EXPECT_EQ(PutAwayStyleFor(true, true), PutAwayStyle::Hide);
+    EXPECT_EQ(PutAwayStyleFor(false, false), PutAwayStyle::Minimize);  // onto the task bar
+    EXPECT_EQ(PutAwayStyleFor(false, true), PutAwayStyle::Stay);
+}
+
 // A program folder with two profiles and both stand-in programs.
 struct TraySession : TestSession {
     TraySession() {

@@ -17,7 +17,7 @@ TEST(CompanionSetup, DefaultTextsReadAsTheDefaults) {
               (std::array<std::string, 3>{}));
     for (auto name : {kSnesKeySetupFileName, kSnesKey9xSetupFileName})
         EXPECT_EQ(ParseCompanionOptions(name, DefaultSetupText(name), problems).output,
-                  KeyOutputChoice::Automatic);
+                  KeyOutputKind::Automatic);
     EXPECT_TRUE(problems.empty()) << problems.front();
     EXPECT_EQ(DefaultSetupText("other.ini"), "");
 }
@@ -42,13 +42,13 @@ TEST(CompanionSetup, CircuitsTakeRulesAndReportBadOnesByLine) {
 TEST(CompanionSetup, OutputChoices) {
     const struct {
         const char* value;
-        KeyOutputChoice output;
+        KeyOutputKind output;
         bool problem;
-    } cases[] = {{"auto", KeyOutputChoice::Automatic, false},
-                 {"UInput", KeyOutputChoice::Uinput, false},
-                 {"xtest", KeyOutputChoice::XTest, false},
-                 {"wayland", KeyOutputChoice::Automatic, true},
-                 {"", KeyOutputChoice::Automatic, true}};
+    } cases[] = {{"auto", KeyOutputKind::Automatic, false},
+                 {"UInput", KeyOutputKind::Uinput, false},
+                 {"xtest", KeyOutputKind::XTest, false},
+                 {"wayland", KeyOutputKind::Automatic, true},
+                 {"", KeyOutputKind::Automatic, true}};
     for (const auto& c : cases) {
         std::vector<std::string> problems;
         const auto options = ParseCompanionOptions(
@@ -75,7 +75,7 @@ TEST_F(CompanionSetupFiles, MissingFilesGiveDefaultsAndAreCreatedOnceWithTheirTe
     const std::string folder = (folder_ / "Zandrel/companions").string();
     std::vector<std::string> problems;
     EXPECT_EQ(ReadCompanionOptions(folder, kSnesKeySetupFileName, problems).output,
-              KeyOutputChoice::Automatic);
+              KeyOutputKind::Automatic);
     EXPECT_TRUE(problems.empty());
 
     std::string error;

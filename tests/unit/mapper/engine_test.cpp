@@ -256,6 +256,101 @@ TEST_F(EngineTest, NoneAndBlankDiagonalsAreUnset) {
     }
 }
 
+// Both directions of a diagonal changing in one step, as a hat or two axes of
+// one report send them: nothing of the single directions on the way.
+TEST_F(EngineTest, ADiagonalEnteredOrLeftInOneStepTypesOnlyItsOwnKeys) {
+    profile.SetButton(Pad::Snes1, "Up", "up");
+    profile.SetButton(Pad::Snes1, "Right", "right");
+    profile.SetButton(Pad::Snes1, "Left", "left");
+    profile.SetButton(Pad::Snes1, "A", "a");
+    profile.SetDiagonal(Pad::Snes1, Diagonal::UpRight, "lctrl,u");
+    using Steps = std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>;
+    const struct {
+        const char* what;
+        Steps steps;  // each: buttons going down, buttons going up, in one step
+        std::vector<std::string> typed;
+    } cases[] = {
+        {"centre to the diagonal and back",
+         {{{"Up", "Right"}, {}}, {{}, {"Up", "Right"}}},
+         {"+LCTRL +U |", "-U -LCTRL |"}},
+        {"a direction, its diagonal, then the other one, which is not set",
+         {{{"Up"}, {}}, {{"Right"}, {}}, {{"Left"}, {"Right"}}},
+         {"+UP |", "-UP +LCTRL +U |", "-U -LCTRL +UP +LEFT |"}},
+        {"from the diagonal to the opposite direction",
+         {{{"Up", "Right"}, {}}, {{"Left"}, {"Up", "Right"}}},
+         {"+LCTRL +U |", "-U -LCTRL +LEFT |"}},
+        {"a button with the diagonal in one step",
+         {{{"A", "Up", "Right"}, {}}, {{}, {"A", "Up", "Right"}}},
+         {"+LCTRL +U +A |", "-A -U -LCTRL |"}},
+    };
+    for (const auto& c : cases) {
+        engine_.reset();
+        sink.Take();
+        std::vector<std::string> typed;
+        for (const auto& [down, up] : c.steps) {
+            std::vector<Engine::ButtonChange> changes;
+            for (const auto& name : down) changes.push_back({ButtonOf(Pad::Snes1, name), true});
+            for (const auto& name : up) changes.push_back({ButtonOf(Pad::Snes1, name), false});
+            engine().Change(Pad::Snes1, changes, t0);
+            typed.push_back(sink.Take());
+        }
+        EXPECT_EQ(typed, c.typed) << c.what;
+    }
+}
+
+// In each shift state a diagonal's part of its own decides: a part that is
+// "none" or empty leaves the two directions typing that state's keys.
+TEST_F(EngineTest, ADiagonalPartThatIsNoneLeavesTheDirectionsTyping) {
+    Shifts(Pad::Snes1, 2, "L;R");
+    profile.SetButton(Pad::Snes1, "Up", "up;w;i");
+    profile.SetButton(Pad::Snes1, "Left", "left;a;j");
+    const struct {
+        const char* diagonal;
+        const char* shift;  // held while the d-pad moves, "" for none
+        const char* up;     // Up pressed
+        const char* left;   // then Left
+        const char* back;   // then Up released
+    } cases[] = {
+        {"z;none;x", "", "+UP |", "-UP +Z |", "-Z +LEFT |"},
+        {"z;none;x", "L", "+W |", "+A |", "-W |"},
+        {"z;none;x", "R", "+I |", "-I +X |", "-X +J |"},
+        {"none;;none", "", "+UP |", "+LEFT |", "-UP |"},
+        {"none;;none", "L", "+W |", "+A |", "-W |"},
+        {"none;;none", "R", "+I |", "+J |", "-I |"},
+        {";y;", "L", "+W |", "-W +Y |", "-Y +A |"},
+    };
+    for (const auto& c : cases) {
+        profile.SetDiagonal(Pad::Snes1, Diagonal::UpLeft, c.diagonal);
+        engine_.reset();
+        const std::string trace = std::string(c.diagonal) + " shift " + c.shift;
+        if (*c.shift) EXPECT_EQ(Down(c.shift), "") << trace;
+        EXPECT_EQ(Down("Up"), c.up) << trace;
+        EXPECT_EQ(Down("Left"), c.left) << trace;
+        EXPECT_EQ(Up("Up"), c.back) << trace;
+        engine().ReleaseAll();
+        sink.Take();
+    }
+}
+
+TEST_F(EngineTest, AnUnpluggedPadReleasesNewestFirst) {
+    profile.SetButton(Pad::Snes1, "L", "l");
+    profile.SetButton(Pad::Snes1, "B", "lctrl,b");
+    profile.SetButton(Pad::Snes1, "Up", "up");
+    Down("Up");
+    Down("L");
+    Down("B");
+    engine().PadGone(Pad::Snes1, t0);
+    EXPECT_EQ(sink.Take(), "-B -LCTRL -L -UP |");
+    // The same when the buttons are let go in one step, listed in another
+    // order, as the kernel lets go of an unplugged pad's keys before it goes.
+    Down("L");
+    Down("B");
+    const Engine::ButtonChange allUp[] = {{ButtonOf(Pad::Snes1, "L"), false},
+                                          {ButtonOf(Pad::Snes1, "B"), false}};
+    engine().Change(Pad::Snes1, allUp, t0);
+    EXPECT_EQ(sink.Take(), "-B -LCTRL -L |");
+}
+
 TEST_F(EngineTest, DiagonalsFollowTheShiftWhenEntered) {
     Shifts(Pad::Snes2, 1, "A");
     profile.SetButton(Pad::Snes2, "Down", "down;s");

@@ -450,5 +450,124 @@ TEST_F(Open9XTest, CloseOnExitFollowsCloseSTheOpenFlagAndTheAutomaticRun) {
     }
 }
 
+// Zandrel's own SNESKey9X, reached over their channel: a fake of it that
+// does what it is asked and says so.
+class OwnSnesKey9XTest : public Open9XTest {
+  protected:
+    OwnSnesKey9XTest() {
+        std::filesystem::create_directories(t.folder.File("lib"));
+        t.folder.Write("lib/sneskey9x", "");
+        location = t.folder.File("lib/sneskey9x");
+        t.settings.values["WindowsLocation"] = location;
+        t.windows.order = {11};  // its window is not one Zandrel can see
+        t.processes.onStart = [this] { running = true; };
+        t.own9x.answer = [this](const LocalMessage& request) -> std::optional<LocalMessage> {
+            if (!running) return std::nullopt;
+            const std::string& word = request.word;
+            if (word == "state") return LocalMessage{"shown", std::to_string(pid)};
+            if (word == "activate") return LocalMessage{"active", ""};
+            if (word == "about") {
+                about = true;
+                return LocalMessage{"shown", ""};
+            }
+            if (word == "minimize") return LocalMessage{"minimized", ""};
+            if (word == "hide" && request.argument == "window") return LocalMessage{"hidden", ""};
+            if (word == "hide") return LocalMessage{about ? "hidden" : "none", ""};
+            if (word == "close") running = false;
+            return LocalMessage{"closed", ""};
+        };
+    }
+
+    bool running = false;  // it listens from its start until it is closed
+    bool about = false;
+    std::int64_t pid = 4242;  // the task of its start
+};
+
+TEST_F(OwnSnesKey9XTest, EachStepGoesOverTheChannelAndNoKeyIsSent) {
+    Options("True", "True", "True", "True", "True");
+    Open();
+    EXPECT_TRUE(t.prompts.messages.empty());
+    EXPECT_EQ(t.own9x.log,
+              (Strings{"state", "activate", "about", "minimize", "hide window", "hide about"}));
+    EXPECT_TRUE(t.windows.log.empty());
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 4242u);  // its process stands for its window
+    EXPECT_TRUE(t.session.shared.SNESKey9XOpen);
+    EXPECT_EQ(t.ui.Count("FocusEditor"), 1);
+
+    // Opened again, the one before is closed first; then the button closes it.
+    t.own9x.log.clear();
+    t.processes.onStart = [this] {
+        EXPECT_EQ(t.own9x.log, Strings{"close"});
+        running = true;
+    };
+    Options("False", "False", "False", "False", "False");
+    Open();
+    Close9X(t.session);
+    EXPECT_EQ(t.own9x.log, (Strings{"close", "state", "close"}));
+    EXPECT_FALSE(t.session.shared.SNESKey9XOpen);
+    EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+TEST_F(OwnSnesKey9XTest, HidingWithoutAnAboutWindowSaysErrorForItsReadAndWrite) {
+    Options("True", "False", "False", "True", "False");
+    Open();
+    EXPECT_EQ(t.prompts.messages, (Strings{"error", "error"}));
+    // Not listening at all: both windows fail.
+    t.prompts.messages.clear();
+    t.own9x.answer = [](const LocalMessage& request) -> std::optional<LocalMessage> {
+        if (request.word == "state") return LocalMessage{"shown", "4242"};
+        return std::nullopt;
+    };
+    Open();
+    EXPECT_EQ(t.prompts.messages, (Strings{"error", "error", "error", "error"}));
+}
+
+TEST_F(OwnSnesKey9XTest, AStartThatHandsItsProfileToTheRunningOneSucceeds) {
+    // One already runs: until the start has handed it the profile, its
+    // window is not the one opened.
+    running = true;
+    pid = 5151;
+    int looks = 0;
+    t.ui.onProcessEvents = [&] {
+        if (++looks == 3) t.processes.ended.insert(4242);  // handed over: it ends, well
+    };
+    Options("True", "False", "False", "False", "False");
+    Open();
+    EXPECT_TRUE(t.prompts.messages.empty());
+    // Its window counted only after the hand-over.
+    EXPECT_EQ(t.own9x.log, (Strings{"state", "state", "activate"}));
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 5151u);
+    EXPECT_TRUE(t.session.shared.SNESKey9XOpen);
+}
+
+TEST_F(OwnSnesKey9XTest, WithoutAnAnswerTheOpenSaysWhatWentWrong) {
+    t.processes.onStart = nullptr;  // it never listens
+    Options("True", "True", "False", "True", "False");
+    Open();
+    EXPECT_EQ(t.prompts.messages,
+              Strings{"SNESKey9X did not show its window within 0 seconds, so it was not "
+                      "activated, minimised or hidden."});
+    EXPECT_EQ(t.session.shared.SNESKey9XWindow, 0u);
+
+    t.prompts.messages.clear();
+    t.own9x.log.clear();
+    t.processes.ended.insert(4242);
+    Open();
+    EXPECT_EQ(t.prompts.messages,
+              Strings{"There was an error Running SNESKey9X!\r\nIt ended before it showed its "
+                      "window."});
+    EXPECT_EQ(t.own9x.log, (Strings{"close", "state"}));  // the first open left it open
+    EXPECT_FALSE(t.session.shared.SNESKey9XOpen);
+
+    // On exit with CloseS, the open one is asked over the channel.
+    t.own9x.log.clear();
+    t.settings.values["CloseS"] = "True";
+    t.session.shared.SNESKey9XOpen = true;
+    t.session.shared.SNESKey9XWindow = 5151;
+    CloseOnExit(t.session);
+    EXPECT_EQ(t.own9x.log, Strings{"close"});
+    EXPECT_TRUE(t.windows.log.empty());
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -1,0 +1,221 @@
+"""Zandrel and its own SNESKey9X in real Wayland sessions (weston, and sway with swaybar's
+StatusNotifierItem tray), both as native Wayland clients: 9X mode opens, activates, shows the
+About window, minimises and closes SNESKey9X over their channel, a second open hands its
+profile to the running one, and Zandrel's exit with CloseS closes it. On sway the tray icon's
+activation and its menu are used as the panel uses them (over D-Bus); on weston, which has no
+notification area, "Min2Tray" never takes the frame away."""
+import json
+import os
+import subprocess
+import unittest
+
+from harness import AFTER_FIRST_START, Zandrel, end_process, wait_until
+from wayland import Sway, Weston
+
+SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
+PROFILE = "[SNES]\r\nA = q\r\n"
+ACTIVE = "Active: pad presses type the profile's keys."
+SHOTS = os.environ.get("ZANDREL_SHOTS")  # a folder for screenshots, when set
+
+
+def ended(pid):
+    """The process is gone (or only waits to be reaped)."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+class SessionCases:
+    """The cases every Wayland session runs; a subclass names the session."""
+    session = None
+
+    @classmethod
+    def setUpClass(cls):
+        reason = cls.session.available()
+        if reason:
+            raise unittest.SkipTest(reason)
+        cls.desktop = cls.session().start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def shot(self, name):
+        if SHOTS:
+            self.desktop.screenshot(os.path.join(SHOTS, f"{self.session.__name__.lower()}-"
+                                                        f"{name}.png"))
+
+    def prepare(self, **options):
+        """A Zandrel in 9X mode whose SNESKey9X is its own, beside it."""
+        zandrel = Zandrel(self.desktop)
+        self.addCleanup(zandrel.cleanup)
+        self.addCleanup(self.close_own9x)
+        location = os.path.join(zandrel.program_dir, "sneskey9x")
+        zandrel.write_settings(dict(SETTINGS, WindowsLocation=location, **options))
+        self.profile = os.path.join(zandrel.home, "p.ski")
+        with open(self.profile, "wb") as out:
+            out.write(PROFILE.encode())
+        self.desktop.adopt(zandrel.home)
+        return zandrel
+
+    def own9x(self, request):
+        """What Zandrel's own SNESKey9X answers, None when none listens."""
+        return self.desktop.ask("sneskey9x", request)
+
+    def wait_own9x(self, state, what):
+        """Waits until SNESKey9X says its window is in that state; its process id."""
+        answer = wait_until(lambda: (self.own9x("state") or "").startswith(state + " ") and
+                            self.own9x("state"), what)
+        return int(answer.split()[1])
+
+    def close_own9x(self):
+        # The next test's open would hand its profile to one left running.
+        self.own9x("close")
+        wait_until(lambda: self.own9x("state") is None, "SNESKey9X to end after the test")
+
+    def test_open_activates_shows_about_minimises_and_the_close_button_closes_it(self):
+        zandrel = self.prepare(Activate="True", ClickOpen="True", Minimize="True")
+        zandrel.args = ["/R", self.profile]
+        zandrel.start()
+        pid = self.wait_own9x("minimized", "SNESKey9X to be activated, shown its About window "
+                                           "and minimised")
+        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+        self.desktop.accessible("About SNESKey9X", app="sneskey9x", showing=False)
+        # A native Wayland window, which no X11 program can see.
+        self.assertEqual(self.desktop.windows_named("SNESKey9X", only_visible=False), [])
+        self.desktop.accessible("Close SNESKey 9X", "push button", showing=False)
+        self.assertEqual(zandrel.alerts(), [])
+        self.shot("sneskey9x-opened")
+
+        self.desktop.do("Close SNESKey 9X", "push button")
+        wait_until(lambda: ended(pid), "SNESKey9X to end on \"Close SNESKey 9X\"")
+        self.assertTrue(zandrel.running())
+        self.assertEqual(zandrel.alerts(), [])
+
+    def test_the_window_opened_gets_the_focus(self):
+        zandrel = self.prepare(Activate="True")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        wait_until(lambda: "active" in self.desktop.accessible(
+            "Zandrel", "frame", showing=False)["states"], "the frame to have the focus")
+        self.desktop.do("Open in SNESKey 9X", "push button")
+        wait_until(lambda: "active" in self.desktop.accessible(
+            "SNESKey9X - Default.ski", "frame", app="sneskey9x", showing=False)["states"],
+            "SNESKey9X's window to get the focus")
+        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+
+    def test_an_open_hands_its_profile_to_a_running_one_and_the_exit_closes_it(self):
+        zandrel = self.prepare(Activate="True", CloseS="True")
+        # One the user started before, without a profile.
+        runner = subprocess.Popen(
+            self.desktop.as_user([os.path.join(zandrel.program_dir, "sneskey9x")]),
+            env=dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(end_process, runner)
+        first = self.wait_own9x("shown", "the SNESKey9X started by hand to show its window")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        self.desktop.do("Open in SNESKey 9X", "push button")
+        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+        self.desktop.accessible("SNESKey9X - Default.ski", app="sneskey9x", showing=False)
+        self.assertEqual(self.wait_own9x("shown", "SNESKey9X to show the profile"), first)
+        self.assertEqual(zandrel.alerts(), [])  # the hand-over is a success
+
+        self.desktop.do("Exit", "push button")
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit")
+        wait_until(lambda: runner.poll() is not None, "SNESKey9X to close on Zandrel's exit")
+
+
+@unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
+class WestonTest(SessionCases, unittest.TestCase):
+    session = Weston
+
+    def test_without_a_notification_area_the_frame_is_never_put_away_to_nowhere(self):
+        # weston has no notification area and no task bar: a run that would hide the frame
+        # (MinOnRun), with Min2Tray on, leaves it on the screen.
+        zandrel = self.prepare(MinOnRun="True", Min2Tray="True", Activate="True")
+        zandrel.args = ["/R", self.profile]
+        zandrel.start()
+        self.wait_own9x("shown", "SNESKey9X to show its window")
+        frame = wait_until(lambda: [w for w in self.desktop.atspi("Zandrel", "windows") or []
+                                    if w["name"] == "Zandrel" and w["role"] == "frame"],
+                           "the frame to show")[0]
+        self.assertNotIn("iconified", frame["states"])
+        self.assertEqual(zandrel.alerts(), [])
+        self.shot("no-tray-min-on-run")
+
+
+@unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
+class SwayTest(SessionCases, unittest.TestCase):
+    session = Sway
+
+    def panel(self, *args):
+        """What the StatusNotifierItem panel sees of the icons, or does to them (sni_query.py)."""
+        result = self.desktop.run(["/usr/bin/python3", self.desktop.helper("sni_query.py"),
+                                   *args])
+        if result.returncode != 0:
+            raise AssertionError(f"sni_query.py {' '.join(args)}: {result.stderr}")
+        return json.loads(result.stdout)
+
+    def frame_shown(self):
+        return any(w["name"] == "Zandrel" and w["role"] == "frame"
+                   for w in self.desktop.atspi("Zandrel", "windows") or [])
+
+    def shown_entries(self, item):
+        return [(e["label"], e["enabled"]) for e in self.panel("menu", item) if e["visible"]]
+
+    def test_the_panel_activates_the_icon_and_draws_its_menu(self):
+        zandrel = Zandrel(self.desktop, dict(AFTER_FIRST_START, LoadLast="False",
+                                             Min2Tray="True", Mode="Dos"))
+        self.addCleanup(zandrel.cleanup)
+        zandrel.start()
+        # Only this Zandrel's: one of the test before may still be leaving the panel.
+        mine = lambda: [i["item"] for i in self.panel("items") if i["pid"] == zandrel.process.pid]
+        item = wait_until(mine, "the icon on swaybar's panel")[0]
+        wait_until(self.frame_shown, "the frame to show")
+        # The panel draws the icon's own menu, in its order, the default item first.
+        self.assertEqual(self.shown_entries(item),
+                         [("Show Zandrel", True), ("Hide Zandrel", True), ("", True),
+                          ("Run/Open", True), ("", True), ("Exit Zandrel", True)])
+        self.shot("tray-panel")
+
+        self.assertTrue(self.panel("click", item, "Hide Zandrel"))
+        wait_until(lambda: not self.frame_shown(), "the frame to hide")
+        # A left click on the icon is its activation: the frame comes back.
+        self.panel("activate", item)
+        wait_until(self.frame_shown, "the frame to come back on the icon's activation")
+        # A panel that cannot draw the menu (swaybar 1.7 itself) asks for it on a right click:
+        # Zandrel shows its own.
+        self.panel("context", item)
+        self.desktop.accessible("Show Zandrel", "menu item")
+        self.shot("tray-own-menu")
+        self.desktop.do("Hide Zandrel", "menu item")
+        wait_until(lambda: not self.frame_shown(), "the frame to hide from the menu it showed")
+        self.panel("activate", item)
+        wait_until(self.frame_shown, "the frame to come back on the icon's activation")
+
+        # While a message box is open, the icon's menu can do nothing and the activation
+        # is ignored. (No SNESKey location: the run ends in a message box.)
+        self.assertTrue(self.panel("click", item, "Hide Zandrel"))
+        wait_until(lambda: not self.frame_shown(), "the frame to hide")
+        self.assertTrue(self.panel("click", item, "Run Current Program"))
+        zandrel.wait_alert()
+        self.assertEqual({enabled for label, enabled in self.shown_entries(item) if label},
+                         {False})
+        self.panel("activate", item)
+        zandrel.press("OK")
+        zandrel.wait_no_alert()
+        self.assertFalse(self.frame_shown())
+        self.panel("activate", item)
+        wait_until(self.frame_shown, "the frame to come back once the box was closed")
+
+        self.assertTrue(self.panel("click", item, "Exit Zandrel"))
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit from the panel's menu")
+        self.assertEqual(zandrel.process.returncode, 0)
+        wait_until(lambda: not mine(), "the icon to leave the panel")
+
+
+if __name__ == "__main__":
+    unittest.main()
