@@ -148,7 +148,7 @@ class PlugTest(LabCase):
         self.tap(run, two, two, "lshoulder", "l", "the pad at the chosen place as pad 1")
         self.tap(run, two, one, "lshoulder", "m", "the other pad as pad 2")
 
-    def test_unplugging_a_pad_releases_its_keys_newest_first(self):
+    def test_unplugging_a_pad_releases_its_keys_the_newest_button_first(self):
         run = self.sneskey()
         marker = self.plug(XBOX360)
         run.wait_said("SNES Pad 1:")
@@ -158,9 +158,14 @@ class PlugTest(LabCase):
                       lambda: (pad.press("rshoulder"), pad.press("lshoulder"), pad.dpad("up")),
                       [("down", "n"), ("down", "m"), ("down", "q")], "R, L and Up held on pad 2",
                       acting_pad=pad)
+        # The kernel lets go of an unplugged pad's buttons itself, in one report, before the
+        # device goes; the d-pad's axes it leaves, so the companion lets go of Up when the pad
+        # is gone. Within the report, the newest button first.
         self.exchange(run, marker, pad.unplug, [("up", "q"), ("up", "m"), ("up", "n")],
-                      "pad 2's keys let go, the newest first, when it is unplugged",
-                      acting_pad=pad)
+                      "pad 2's keys let go when it is unplugged", acting_pad=pad, any_order=True)
+        got = run.keys.all()
+        ups = [name for _, kind, name, _ in got if kind == "up" and name in ("m", "n")][-2:]
+        self.assertEqual(ups, ["m", "n"], "L (pressed last) let go before R")
         self.assertEqual(run.keys.held(), set())
 
 
