@@ -150,10 +150,10 @@ class PlugTest(LabCase):
 
     def test_unplugging_a_pad_releases_its_keys_the_newest_button_first(self):
         run = self.sneskey()
-        marker = self.plug(XBOX360)
-        run.wait_said("SNES Pad 1:")
+        marker = self.plug(DRAGONRISE)
+        run.wait_pad("SNES Pad 1", marker)
         pad = self.plug(DRAGONRISE)
-        run.wait_said("SNES Pad 2:")
+        run.wait_pad("SNES Pad 2", pad)
         self.exchange(run, marker,
                       lambda: (pad.press("rshoulder"), pad.press("lshoulder"), pad.dpad("up")),
                       [("down", "n"), ("down", "m"), ("down", "q")], "R, L and Up held on pad 2",
