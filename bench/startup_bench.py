@@ -5,6 +5,8 @@ virtual desktop (Xvfb, openbox, a notification area), and its resident memory af
 It compares, in one run and interleaved so that load on the machine hits all alike:
   - Zandrel with the settings of a returning user (a few profiles, the last one reopened);
   - Zandrel whose profile folder holds 10,000 profiles;
+  - each of those two again with a pad plugged in (an SDL virtual pad, plugged by the feed
+    of the pad reporter that Zandrel starts once its window is up);
   - a window as heavy as Zandrel's frame, built the plain way (bench/comparable);
   - the bare Qt window (bench/bare), maximised;
   - with --baseline DIR, the same two Zandrel cases with DIR's binary (another build tree,
@@ -65,13 +67,24 @@ class ZandrelCase:
     """Zandrel in a program folder of its own (a copy of the build's), with fresh settings
     before every start so that every start sees the same returning user."""
 
-    def __init__(self, root, name, build, profiles):
+    def __init__(self, root, name, build, profiles, pad_plugged=False):
         self.home = os.path.join(root, name)
         self.folder = os.path.join(self.home, "program")
         os.makedirs(self.folder)
         source = os.path.join(build, "bin")
         for item in ("zandrel", "About.gif", "KeyCodes.txt"):
             shutil.copy2(os.path.join(source, item), self.folder)
+        # The companions as installed beside it: Zandrel starts the pad reporter of sneskey
+        # once its window is up.
+        for item in ("sneskey", "gamecontrollerdb.txt"):
+            if os.path.exists(os.path.join(source, item)):
+                shutil.copy2(os.path.join(source, item), self.folder)
+        # A pad plugged in: an SDL virtual pad, plugged by the reporter's feed file.
+        self.pads = None
+        if pad_plugged:
+            self.pads = os.path.join(self.home, "pads")
+            with open(self.pads, "w") as out:
+                out.write("plug pad1\n")
         shutil.copytree(os.path.join(source, "Skins"), os.path.join(self.folder, "Skins"))
         for number in range(profiles):
             with open(os.path.join(self.folder, f"Game{number:05}.ini"), "w", newline="") as out:
@@ -86,8 +99,11 @@ class ZandrelCase:
     def prepare(self, env):
         with open(self.settings_file, "w") as out:
             out.write(self.settings)
-        return dict(env, XDG_CONFIG_HOME=os.path.dirname(os.path.dirname(self.settings_file)),
-                    HOME=self.home)
+        env = dict(env, XDG_CONFIG_HOME=os.path.dirname(os.path.dirname(self.settings_file)),
+                   HOME=self.home)
+        if self.pads:
+            env["SNESKEY_REPORT_VIRTUAL_PADS"] = self.pads
+        return env
 
 
 class PlainCase:
@@ -136,8 +152,12 @@ def main():
     desktop = Desktop(window_manager=True, tray=True, accessibility=True).start()
     try:
         cases = {"zandrel": ZandrelCase(root, "returning", args.build, 12),
+                 "zandrel, a pad plugged in": ZandrelCase(root, "returning-pad", args.build, 12,
+                                                          pad_plugged=True),
                  f"zandrel, {MANY_PROFILES} profiles": ZandrelCase(root, "many", args.build,
-                                                                   MANY_PROFILES)}
+                                                                   MANY_PROFILES),
+                 f"zandrel, {MANY_PROFILES} profiles, a pad": ZandrelCase(
+                     root, "many-pad", args.build, MANY_PROFILES, pad_plugged=True)}
         if args.baseline:
             cases["baseline zandrel"] = ZandrelCase(root, "base-returning", args.baseline, 12)
             cases[f"baseline, {MANY_PROFILES} profiles"] = ZandrelCase(
@@ -178,14 +198,16 @@ def main():
 
         for name, found in results.items():
             cells = [name]
-            for field, unit in (("ms", "ms"), ("cpu", "ms"), ("rss", "MiB")):
+            # Memory is read in KiB: two decimals of MiB and three of its ratios show a
+            # difference of a few pages against the 5 % margin.
+            for field, unit, digits in (("ms", "ms", 1), ("cpu", "ms", 1), ("rss", "MiB", 2)):
                 values = [run[field] for run in found]
-                cells += [f"{statistics.median(values):.1f} {unit}",
-                          f"{min(values):.1f}-{max(values):.1f}"]
-            for field in ("ms", "cpu", "rss"):
+                cells += [f"{statistics.median(values):.{digits}f} {unit}",
+                          f"{min(values):.{digits}f}-{max(values):.{digits}f}"]
+            for field, digits in (("ms", 2), ("cpu", 2), ("rss", 3)):
                 value = median(name, field)
-                cells.append(f"{value / median('comparable window', field):.2f}, "
-                             f"{value / median('bare window', field):.2f}")
+                cells.append(f"{value / median('comparable window', field):.{digits}f}, "
+                             f"{value / median('bare window', field):.{digits}f}")
             print("| " + " | ".join(cells) + " |")
     finally:
         desktop.stop()

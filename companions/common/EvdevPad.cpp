@@ -91,6 +91,15 @@ EvdevPad::~EvdevPad() {
     ::close(fd_);
 }
 
+void EvdevPad::WaitInReads() {
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+void EvdevPad::Revoke() {
+    ::ioctl(fd_, EVIOCREVOKE, nullptr);
+}
+
 int EvdevPad::ReadEvents() {
     for (;;) {
         const ssize_t n = ::read(fd_, events_, sizeof events_);

@@ -32,6 +32,11 @@ class EvdevPad {
     EvdevPad& operator=(const EvdevPad&) = delete;
 
     int Fd() const { return fd_; }
+    // Reads wait for the device instead of returning when it has nothing.
+    void WaitInReads();
+    // Ends its reading, also a read waiting now, which then fails as for a
+    // device that is gone.
+    void Revoke();
     // Where it is plugged in: its physical path, or its address for a
     // Bluetooth pad, else the node's path.
     const std::string& Place() const { return place_; }

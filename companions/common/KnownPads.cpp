@@ -34,10 +34,11 @@ std::span<const std::string_view> OwnPadMappings() {
 
 std::string UnknownPadAdvice(std::string_view guid) {
     return "No mapping knows this pad, so its buttons are read in the usual order of SNES "
-           "replicas and some may play the wrong button. To have them read right, add a "
-           "mapping line for it (its GUID is " +
-           std::string(guid) + ") to " + CompanionSetupFolder() + "/" +
-           std::string(kPadMappingsFileName) + " (man sneskey tells how).";
+           "replicas and some may play the wrong button. To have them read right, teach it in "
+           "Zandrel: Settings, Pad Setup, then press each button it asks for (or add a "
+           "mapping line for it, its GUID is " +
+           std::string(guid) + ", to " + CompanionSetupFolder() + "/" +
+           std::string(kPadMappingsFileName) + "; man sneskey tells how).";
 }
 
 std::string InstalledPadDatabase() {

@@ -1,13 +1,14 @@
-// The pad thread sleeps in one epoll set of its own descriptors and nothing
-// else: an eventfd (stop, or another profile, or activation changed), the
-// hot-plug watch (udev and /dev/input), the virtual pad feed, and each real
-// pad's evdev node, which it reads itself (see SdlPads.h and EvdevPad.h):
-// from the kernel's event to the key event is one wake-up, one read, the
-// engine and one write, and the press is timed by the kernel's own stamp.
-// Its only timeout is the engine's next repeat pulse, or a few look-ups
+// Each real pad has a thread that waits in a read of the pad's own evdev node
+// (see SdlPads.h and EvdevPad.h): from the kernel's event to the key event is
+// the wake-up of that read, the engine and one write, and the press is timed
+// by the kernel's own stamp. The pad thread sleeps in one epoll set of its
+// own descriptors and nothing else: an eventfd (stop, another profile,
+// activation changed, a key that now repeats), the hot-plug watch (udev and
+// /dev/input), the virtual pad feed, and the readers' word that a pad is
+// gone. Its only timeout is the engine's next repeat pulse, or a few look-ups
 // shortly after a device appeared or went (udev may announce it to SDL after
-// the device node shows). With no key repeating and no pad touched it has no
-// wake-ups of its own.
+// the device node shows). With no key repeating and no pad touched no thread
+// has wake-ups of its own. The engine is used under one lock.
 #include "PadMapping.h"
 
 #include <sys/eventfd.h>
@@ -42,10 +43,10 @@ constexpr std::chrono::milliseconds kLookAgain[] = {
     std::chrono::milliseconds(50), std::chrono::milliseconds(250), std::chrono::milliseconds(1000),
     std::chrono::milliseconds(3500)};
 
-// What woke the pad thread, with a pad's descriptor beside it.
-enum class Source : std::uint32_t { Wake, Hotplug, Feed, Pad };
-std::uint64_t Tag(Source source, int fd = 0) {
-    return (static_cast<std::uint64_t>(source) << 32) | static_cast<std::uint32_t>(fd);
+// What woke the pad thread.
+enum class Source : std::uint32_t { Wake, Hotplug, Feed, PadGone };
+std::uint64_t Tag(Source source) {
+    return static_cast<std::uint64_t>(source) << 32;
 }
 
 class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
@@ -148,6 +149,7 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
                               ".");
             return;
         }
+        pads.ReadOnThreads();
         pads.Dispatch(*this);
         started.set_value({});
 
@@ -156,22 +158,12 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         // The feed closes its descriptor at the end of a file, which takes it
         // out of the set.
         if (feed.Fd() >= 0) waiter.Watch(feed.Fd(), Tag(Source::Feed));
-        std::vector<int> padFds;
-        unsigned padGeneration = ~0u;
+        if (pads.GoneFd() >= 0) waiter.Watch(pads.GoneFd(), Tag(Source::PadGone));
 
         std::optional<TimePoint> lookAgain;
         std::size_t lookAgainStep = 0;
         std::array<epoll_event, 16> ready;
         while (!stop_) {
-            if (pads.Generation() != padGeneration) {
-                padGeneration = pads.Generation();
-                const std::vector<int> now = pads.ReadFds();
-                for (int fd : padFds)
-                    if (std::find(now.begin(), now.end(), fd) == now.end()) waiter.Unwatch(fd);
-                for (int fd : now) waiter.Watch(fd, Tag(Source::Pad, fd));
-                padFds = now;
-            }
-
             std::optional<TimePoint> deadline;
             {
                 std::lock_guard lock(mutex_);
@@ -185,9 +177,8 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             for (int i = 0; i < count; ++i) {
                 const auto source = static_cast<Source>(ready[i].data.u64 >> 32);
                 switch (source) {
-                    case Source::Pad:
-                        pads.Read(static_cast<int>(ready[i].data.u64 & 0xffffffffu),
-                                  (ready[i].events & (EPOLLERR | EPOLLHUP)) != 0, *this);
+                    case Source::PadGone:
+                        pads.ReapGone(*this);
                         break;
                     case Source::Wake: {
                         std::uint64_t wakes;
@@ -261,7 +252,11 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             if (const int button = buttonOfControl_[pad][c]; button >= 0)
                 changes[count++] = {button, after[c]};
         }
-        if (count) engine_->Change(kPads[pad], {changes.data(), count}, when);
+        if (!count) return;
+        engine_->Change(kPads[pad], {changes.data(), count}, when);
+        // A key that now repeats needs the pad thread's timer (a real pad's
+        // changes come on its reader's thread).
+        if (engine_->NextDeadline()) Wake();
     }
 
     // Each profile pad's button on each control (-1: none), from the rows,

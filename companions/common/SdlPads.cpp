@@ -1,5 +1,8 @@
 #include "SdlPads.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "VirtualPadFeed.h"
@@ -41,6 +44,7 @@ bool SdlPads::Init(bool virtualOnly, const VirtualPadFeed* feed, const MappingSo
         return false;
     }
     initialised_ = true;
+    goneFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     // Before any pad is looked at, so that these take the place of SDL's
     // built-in entries for the same pads.
     if (!mappings.database.empty())
@@ -52,6 +56,7 @@ bool SdlPads::Init(bool virtualOnly, const VirtualPadFeed* feed, const MappingSo
 
 SdlPads::~SdlPads() {
     while (!devices_.empty()) Remove(devices_.back().id);
+    if (goneFd_ >= 0) ::close(goneFd_);
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -64,13 +69,52 @@ void SdlPads::Dispatch(Listener& listener) {
         std::stable_sort(devices_.begin(), devices_.end(),
                          [](const Device& a, const Device& b) { return a.place < b.place; });
         listener.DevicesChanged();
+        FlushAll(listener);
     }
+    // A new pad's reading starts once the listener knows the pad and its
+    // state when it came.
+    StartReaders(listener);
 }
 
 std::vector<PadDevice> SdlPads::Devices() const {
     std::vector<PadDevice> list;
     for (const auto& d : devices_) list.push_back({d.id, d.name, d.place, d.known, d.guid});
     return list;
+}
+
+void SdlPads::StartReaders(Listener& listener) {
+    if (!readersOnThreads_) return;
+    for (auto& d : devices_) {
+        if (!d.evdev || d.reader.joinable()) continue;
+        d.reader = std::thread([this, pad = d.evdev.get(), id = d.id, &listener] {
+            pad->WaitInReads();
+            while (
+                pad->Read([&](ControlState before, ControlState after, EvdevPad::TimePoint when) {
+                    listener.ControlsChanged(id, before, after, when);
+                })) {
+            }
+            {
+                std::lock_guard lock(goneMutex_);
+                gone_.push_back(id);
+            }
+            const std::uint64_t one = 1;
+            [[maybe_unused]] auto n = ::write(goneFd_, &one, sizeof one);
+        });
+    }
+}
+
+std::vector<int> SdlPads::AxisRests(int id) const {
+    std::vector<int> rests;
+    for (const auto& d : devices_) {
+        if (d.id != id || !d.joystick) continue;
+        const int count = SDL_JoystickNumAxes(d.joystick);
+        for (int axis = 0; axis < count; ++axis) {
+            Sint16 state = 0;
+            if (!SDL_JoystickGetAxisInitialState(d.joystick, axis, &state)) state = 0;
+            rests.push_back(state);
+        }
+    }
+    return rests;
 }
 
 std::vector<int> SdlPads::ReadFds() const {
@@ -83,7 +127,7 @@ std::vector<int> SdlPads::ReadFds() const {
 void SdlPads::Read(int fd, bool hangUp, Listener& listener) {
     const auto at = std::find_if(devices_.begin(), devices_.end(),
                                  [&](const Device& d) { return d.evdev && d.evdev->Fd() == fd; });
-    if (at == devices_.end()) return;
+    if (at == devices_.end() || at->reader.joinable()) return;
     Device& device = *at;
     const bool present = !hangUp && device.evdev->Read([&](ControlState before, ControlState after,
                                                            EvdevPad::TimePoint when) {
@@ -94,6 +138,22 @@ void SdlPads::Read(int fd, bool hangUp, Listener& listener) {
     // Unplugged: its keys go up by the pad's going, not one control at a time.
     Remove(device.id);
     listener.DevicesChanged();
+}
+
+void SdlPads::ReapGone(Listener& listener) {
+    std::uint64_t count;
+    [[maybe_unused]] auto n = ::read(goneFd_, &count, sizeof count);
+    std::vector<SDL_JoystickID> gone;
+    {
+        std::lock_guard lock(goneMutex_);
+        gone.swap(gone_);
+    }
+    for (SDL_JoystickID id : gone) {
+        if (!Find(id)) continue;
+        // Unplugged: its keys go up by the pad's going, not one control at a time.
+        Remove(id);
+        listener.DevicesChanged();
+    }
 }
 
 SdlPads::Device* SdlPads::Find(SDL_JoystickID id) {
@@ -129,6 +189,7 @@ void SdlPads::Add(int index) {
         device.evdev = EvdevPad::Open(path, mapping ? mapping : "");
         SDL_free(mapping);
         if (!device.evdev) return;
+        if (reportRaw_) device.joystick = SDL_JoystickOpen(index);
         device.known = device.evdev->Known();
         device.place = device.evdev->Place();
         // A button held while the pad is plugged in counts from then on.
@@ -136,7 +197,6 @@ void SdlPads::Add(int index) {
         device.touched = device.pending;
     }
     devices_.push_back(std::move(device));
-    ++generation_;
 }
 
 void SdlPads::Remove(SDL_JoystickID id) {
@@ -147,8 +207,11 @@ void SdlPads::Remove(SDL_JoystickID id) {
         SDL_GameControllerClose(at->controller);
     else if (at->joystick)
         SDL_JoystickClose(at->joystick);
+    if (at->reader.joinable()) {
+        at->evdev->Revoke();
+        at->reader.join();
+    }
     devices_.erase(at);
-    ++generation_;
 }
 
 void SdlPads::Stage(Device& device, ControlState next, Listener& listener) {
@@ -169,6 +232,26 @@ void SdlPads::Flush(Device& device, Listener& listener) {
 
 void SdlPads::FlushAll(Listener& listener) {
     for (std::size_t i = 0; i < devices_.size(); ++i) Flush(devices_[i], listener);
+}
+
+void SdlPads::ReportRaw(const Device& device, const SDL_Event& event, Listener& listener) {
+    switch (event.type) {
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+            listener.RawInputChanged(device.id, {RawInput::Kind::Button, event.jbutton.button,
+                                                 event.type == SDL_JOYBUTTONDOWN ? 1 : 0});
+            return;
+        case SDL_JOYHATMOTION:
+            listener.RawInputChanged(device.id,
+                                     {RawInput::Kind::Hat, event.jhat.hat, event.jhat.value});
+            return;
+        case SDL_JOYAXISMOTION:
+            listener.RawInputChanged(device.id,
+                                     {RawInput::Kind::Axis, event.jaxis.axis, event.jaxis.value});
+            return;
+        default:
+            return;
+    }
 }
 
 void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
@@ -198,6 +281,9 @@ void SdlPads::Handle(const SDL_Event& event, Listener& listener) {
     // Every input event names its device first ("which") in the same place.
     Device* device = Find(event.cbutton.which);
     if (!device || !device->joystick) return;
+    if (reportRaw_) ReportRaw(*device, event, listener);
+    // A real pad's controls come from its evdev node.
+    if (device->evdev) return;
     const bool controller = device->controller != nullptr;
     const auto set = [&](std::optional<Control> control, bool down) {
         if (control) device->buttons[static_cast<int>(*control)] = down;

@@ -4,8 +4,11 @@ namespace zandrel::companion {
 
 const char* const kUsage =
     "Usage: sneskey [--virtual-pads FILE] PROFILE [/a WORD...]\n"
+    "       sneskey [--virtual-pads FILE] --report-pads\n"
     "Maps game pads to keys by the profile while the profile's program runs.\n"
-    "The words after /a are the program's arguments. See sneskey(1).\n";
+    "The words after /a are the program's arguments. --report-pads tells\n"
+    "what the pads do, a line per change, until standard input ends.\n"
+    "See sneskey(1).\n";
 
 std::string ParseArguments(const std::vector<std::string>& words, SnesKeyArguments& out) {
     out = {};
@@ -17,6 +20,8 @@ std::string ParseArguments(const std::vector<std::string>& words, SnesKeyArgumen
         }
         if (word == "--help" || word == "-h") {
             out.help = true;
+        } else if (word == "--report-pads") {
+            out.reportPads = true;
         } else if (word == "--version") {
             out.version = true;
         } else if (word == "--virtual-pads") {
@@ -32,7 +37,10 @@ std::string ParseArguments(const std::vector<std::string>& words, SnesKeyArgumen
             return "Only one profile, then /a before the program's arguments: \"" + word + "\".";
         }
     }
-    if (out.profile.empty() && !out.help && !out.version) return "No profile given.";
+    if (out.reportPads && !out.profile.empty())
+        return "--report-pads takes no profile: \"" + out.profile + "\".";
+    if (out.profile.empty() && !out.help && !out.version && !out.reportPads)
+        return "No profile given.";
     return "";
 }
 

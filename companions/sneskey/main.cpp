@@ -8,6 +8,8 @@
 #include "Arguments.h"
 #include "SnesKeyRun.h"
 #include "common/PadMapping.h"
+#include "common/PadReporter.h"
+#include "common/SetupOptions.h"
 
 namespace {
 
@@ -19,9 +21,6 @@ void Say(const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace zandrel::companion;
-    // Before any thread: the guard is a process of its own.
-    StartKeyGuard();
-
     SnesKeyArguments arguments;
     const std::string wrong =
         ParseArguments(std::vector<std::string>(argv + 1, argv + argc), arguments);
@@ -30,6 +29,22 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return kRefused;
     }
+    // The same for a SNESKey that Zandrel starts, which passes no options.
+    // The pad reporter that Zandrel keeps running beside a run has a feed of
+    // its own: the lines of a feed go to one reader only.
+    if (const char* feed = std::getenv(arguments.reportPads ? "SNESKEY_REPORT_VIRTUAL_PADS"
+                                                            : "SNESKEY_VIRTUAL_PADS");
+        feed && arguments.virtualPads.empty())
+        arguments.virtualPads = feed;
+    if (arguments.reportPads) {
+        // Types nothing, so it needs no key guard.
+        std::vector<std::string> problems;
+        MappingOptions options = MappingOptionsFromSetup(zandrel::kSnesKeySetupFileName, problems);
+        options.virtualPads = arguments.virtualPads;
+        return ReportPads(options, problems, stdout);
+    }
+    // Before any thread: the guard is a process of its own.
+    StartKeyGuard();
     if (arguments.help) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -39,9 +54,5 @@ int main(int argc, char** argv) {
                     ZANDREL_VERSION_PATCH);
         return 0;
     }
-    // The same for a SNESKey that Zandrel starts, which passes no options.
-    if (const char* feed = std::getenv("SNESKEY_VIRTUAL_PADS");
-        feed && arguments.virtualPads.empty())
-        arguments.virtualPads = feed;
     return RunSnesKey(arguments, Say);
 }

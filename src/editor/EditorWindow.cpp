@@ -1,5 +1,6 @@
 #include "editor/EditorWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "editor/SkinPicture.h"
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/HotSpots.h"
+#include "editorlogic/LivePads.h"
 #include "editorlogic/PadClicks.h"
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/RunOptions.h"
@@ -463,9 +465,11 @@ void EditorWindow::Render() {
     }
     for (auto& [spot, button] : hotSpots_) {
         SetVisible(button, HotSpotVisible(editor, *spot));
-        SetAccessibleText(button, Q(HotSpotAccessibleName(editor, *spot)),
-                          Q(HotSpotAccessibleDescription(session_, *spot)));
+        if (!markedSpots_.contains(button))
+            SetAccessibleText(button, Q(HotSpotAccessibleName(editor, *spot)),
+                              Q(HotSpotAccessibleDescription(session_, *spot)));
     }
+    RenderLiveMarks();
 
     for (int i = 0; i < 4; ++i) {
         const QuickButton& state = editor.quickButtons[i];
@@ -545,11 +549,52 @@ const QImage& EditorWindow::ShownSkin() {
     return skin_;
 }
 
+void EditorWindow::RenderLiveMarks() {
+    // The marks depend on the pad shown, the profile and the pads' state:
+    // redrawn on every render while any is shown, and once when the last goes.
+    const std::vector<LiveMark> marks = LiveMarks(session_);
+    const bool changed = session_.editor.live.revision != shownLiveRevision_;
+    if (marks.empty() && markedSpots_.isEmpty() && !changed) return;
+    shownLiveRevision_ = session_.editor.live.revision;
+    update(QRect(1, 65, 509, 238));
+    QSet<QObject*> marked;
+    for (const LiveMark& mark : marks)
+        for (auto& [spot, button] : hotSpots_)
+            if (spot == mark.spot) {
+                marked.insert(button);
+                const QString name = Q(LiveMarkAccessibleName(session_, mark));
+                // A screen reader hears the hot spot's new name as it changes.
+                if (button->accessibleName() != name) {
+                    button->setAccessibleName(name);
+                    QAccessibleEvent event(button, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&event);
+                }
+            }
+    for (auto& [spot, button] : hotSpots_)
+        if (markedSpots_.contains(button) && !marked.contains(button))
+            SetAccessibleText(button, Q(HotSpotAccessibleName(session_.editor, *spot)),
+                              Q(HotSpotAccessibleDescription(session_, *spot)));
+    markedSpots_ = marked;
+}
+
 void EditorWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     const QImage& skin = ShownSkin();
     if (!skin.isNull()) painter.drawImage(0, 0, skin);
+    // A button pressed on the pad: a ring around its hot spot, so the skin's
+    // drawing and lettering inside stay seen. Grey on a pad not enabled.
+    const std::vector<LiveMark> marks = LiveMarks(session_);
+    if (marks.empty()) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const LiveMark& mark : marks) {
+        const Place& p = mark.spot->place;
+        const QRectF ring = QRectF(p.x, p.y, p.width, p.height).adjusted(-1.5, -1.5, 1.5, 1.5);
+        painter.setPen(QPen(Qt::black, 5));
+        painter.drawRoundedRect(ring, 6, 6);
+        painter.setPen(QPen(mark.plays ? QColor(0, 255, 64) : QColor(150, 150, 150), 3));
+        painter.drawRoundedRect(ring, 6, 6);
+    }
 }
 
 }  // namespace zandrel

@@ -58,6 +58,7 @@ class EditorWindow : public QWidget {
     void RenderSkin();
     void RenderLabelColors();
     void RenderProfileList();
+    void RenderLiveMarks();
 
     Session& session_;
     FrameWindow& frame_;
@@ -97,6 +98,9 @@ class EditorWindow : public QWidget {
     QString shownSkinFallback_;
     bool skinRead_ = true;
     QImage skin_;
+    // The live view's marks as last drawn, and the hot spots named pressed.
+    unsigned shownLiveRevision_ = 0;
+    QSet<QObject*> markedSpots_;
 };
 
 }  // namespace zandrel

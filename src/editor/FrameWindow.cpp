@@ -14,10 +14,14 @@
 
 #include "about/AboutWindows.h"
 #include "dialogs/EditDialogs.h"
+#include "dialogs/PadSetupDialog.h"
 #include "dialogs/SelectKeyDialog.h"
 #include "editor/EditorWindow.h"
+#include "editor/PadReporterProcess.h"
+#include "editor/SkinPicture.h"
 #include "editor/TrayIcon.h"
 #include "editorlogic/Commands.h"
+#include "editorlogic/LivePads.h"
 #include "editorlogic/MenuBar.h"
 #include "editorlogic/QuickButtons.h"
 #include "editorlogic/StatusBar.h"
@@ -52,6 +56,9 @@ FrameWindow::FrameWindow(Session& session) : session_(session) {
         setGeometry(screen->availableGeometry());
     setWindowIcon(ProgramIcon());
     setContextMenuPolicy(Qt::NoContextMenu);  // the toolbar stays put
+    padReporter_ = new PadReporterProcess(
+        session.companionFolder, [this](const PadReportEvent& event) { PadReported(event); },
+        [this] { Dispatch([this] { PadReporterStopped(session_); }); }, this);
     background_ = new QWidget(this);
     background_->setObjectName(QStringLiteral("frameBackground"));
     background_->setAutoFillBackground(true);
@@ -163,6 +170,20 @@ void FrameWindow::RunCommand(Command command) {
     Dispatch([this, command] { zandrel::RunCommand(session_, command); });
 }
 
+void FrameWindow::PadReported(const PadReportEvent& event) {
+    // Most lines (pads coming, raw inputs) change nothing shown.
+    if (ApplyPadReport(session_, event)) Render();
+    if (padListener_) padListener_(event);
+}
+
+void FrameWindow::ListenToPads(std::function<void(const PadReportEvent&)> listener) {
+    padListener_ = std::move(listener);
+}
+
+void FrameWindow::RestartPadReporter() {
+    padReporter_->Restart();
+}
+
 void FrameWindow::Render() {
     const auto& status = session_.editor.status;
     for (int i = 0; i < 6; ++i) {
@@ -182,6 +203,9 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
         drawn_ = true;
         // The notification icon asked for during start-up goes up after this drawing.
         QTimer::singleShot(0, tray_, &TrayIcon::PutUpAskedFor);
+        // The live view on the pad picture starts once the window is up, so
+        // that start-up does not wait for the pads.
+        QTimer::singleShot(0, padReporter_, &PadReporterProcess::Start);
     }
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -321,6 +345,15 @@ void FrameWindow::ShowQuickSetDialog() {
 void FrameWindow::ShowDiagonalsDialog() {
     zandrel::ShowDiagonalsDialog(session_, this,
                                  [this] { zandrel::ShowSelectKeyDialog(session_, this); });
+}
+
+void FrameWindow::ShowPadSetupDialog() {
+    zandrel::ShowPadSetupDialog(
+        session_,
+        {[this](auto listener) { ListenToPads(std::move(listener)); },
+         [this] { RestartPadReporter(); },
+         [](const std::string& path) { return ReadSkinPicture(QString::fromStdString(path)); }},
+        this);
 }
 
 void FrameWindow::ShowShiftsDialog(int padIndex) {

@@ -17,6 +17,8 @@ namespace zandrel {
 class Session;
 class EditorWindow;
 class TrayIcon;
+class PadReporterProcess;
+struct PadReportEvent;
 
 // The frame frmZandrelMDI: caption "Zandrel", black, maximised; it holds the
 // menu bar, the toolbar, the status bar and the one editor window.
@@ -42,6 +44,11 @@ class FrameWindow : public QMainWindow, public UserInterface {
     // one (a Wayland desktop raises a window only with one). Before start-up
     // has shown it, it comes up by itself.
     void ComeBack(const std::string& activationToken = {});
+    // What the pad reporter tells also goes to `listener` (Pad Setup) until
+    // it is set to nothing.
+    void ListenToPads(std::function<void(const PadReportEvent&)> listener);
+    // The reporter reads the setup files anew (after Pad Setup wrote them).
+    void RestartPadReporter();
     // True once the frame has been drawn on the screen.
     bool Drawn() const { return drawn_; }
 
@@ -57,6 +64,7 @@ class FrameWindow : public QMainWindow, public UserInterface {
     void ShowSelectKeyDialog() override;
     void ShowQuickSetDialog() override;
     void ShowDiagonalsDialog() override;
+    void ShowPadSetupDialog() override;
     void ShowShiftsDialog(int padIndex) override;
     void ShowAboutBox(bool modal) override;
     void ShowAbuseWindow() override;
@@ -80,6 +88,7 @@ class FrameWindow : public QMainWindow, public UserInterface {
     // Hides the frame, or minimises it where no notification area could
     // bring it back, or leaves it (PutAwayStyleFor); true when it went.
     bool PutAway();
+    void PadReported(const PadReportEvent& event);
 
     Session& session_;
     EditorWindow* editor_ = nullptr;
@@ -92,6 +101,8 @@ class FrameWindow : public QMainWindow, public UserInterface {
     bool hiddenByCommand_ = false;
     bool unloaded_ = false;
     bool drawn_ = false;
+    PadReporterProcess* padReporter_ = nullptr;
+    std::function<void(const PadReportEvent&)> padListener_;
 };
 
 }  // namespace zandrel

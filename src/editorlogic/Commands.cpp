@@ -41,6 +41,7 @@ constexpr CommandHandler kHandlers[] = {
     {Command::ChangeMode, ModeClick},
     {Command::ProgramLocations, ProgramLocationsCommand},
     {Command::Options, OptionsCommand},
+    {Command::PadSetup, [](Session& session) { session.ui().ShowPadSetupDialog(); }},
     {Command::AboutModal, [](Session& session) { session.ui().ShowAboutBox(true); }},
     {Command::AboutModeless, [](Session& session) { session.ui().ShowAboutBox(false); }},
     {Command::QuickSet, [](Session& session) { session.ui().ShowQuickSetDialog(); }},

@@ -31,6 +31,7 @@ constexpr MenuEntry kMenus[] = {
     Item(Command::Validate),
     First("mnuSettings", "&Settings", Command::ProgramLocations),
     Item(Command::Options),
+    Item(Command::PadSetup),
     First("mnuAction", "&Actions", Command::ChangeMode),
     Item(Command::Run),
     First("mnuHelp", "&Help", Command::AboutModeless),

@@ -8,9 +8,7 @@
 
 namespace zandrel {
 
-void LoadPadSkins(Session& session) {
-    EditorState& editor = session.editor;
-    const Pad pad = editor.pads.ShownPad();
+SkinPaths SkinPathsOf(const Session& session, Pad pad) {
     const std::string skins = session.ProgramFile("Skins") + kPathSeparator;
     std::string path = ShortPathOf(skins + session.config().Text(*RowOf(pad).skin));
     // A missing skin falls back to the pad's own default picture, and so does
@@ -18,8 +16,14 @@ void LoadPadSkins(Session& session) {
     std::string fallback = skins + RowOf(pad).skin->defaultText;
     if (!FileExists(fallback)) fallback.clear();
     if (!FileExists(path)) path = fallback;
-    editor.skinPath = path;
-    editor.skinFallbackPath = fallback == path ? "" : fallback;
+    return {path, fallback == path ? "" : fallback};
+}
+
+void LoadPadSkins(Session& session) {
+    EditorState& editor = session.editor;
+    SkinPaths paths = SkinPathsOf(session, editor.pads.ShownPad());
+    editor.skinPath = std::move(paths.skin);
+    editor.skinFallbackPath = std::move(paths.fallback);
 }
 
 void LoadPadFontColors(Session& session) {

@@ -207,3 +207,57 @@ std::string EnsureSetupFile(const std::string& folder, std::string_view fileName
 }
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+std::string StoreCircuitsRule(const std::string& folder, int padIndex, std::string_view rule) {
+    std::vector<std::string> problems;
+    std::string text;
+    if (!ReadSetupText(folder, kCircuitsFileName, text, problems)) return problems.front();
+    if (text.empty()) text = std::string(kDefaultCircuits);
+    const std::string_view key = RowOf(kPads[padIndex]).circuitsKey;
+    const bool portRule = rule.starts_with("port:");
+
+    std::string stored, section;
+    bool placed = false, inPads = false;
+    std::istringstream lines(text);
+    std::string line;
+    const auto placeHere = [&] {
+        stored += std::string(key) + "=" + std::string(rule) + "\n";
+        placed = true;
+    };
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.starts_with("[") && trimmed.ends_with("]")) {
+            if (inPads && !placed) placeHere();
+            inPads = EqualsNoCase(trimmed, "[Pads]");
+        } else if (inPads && !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#') {
+            const auto equals = trimmed.find('=');
+            const std::string_view name =
+                Trim(trimmed.substr(0, equals == std::string_view::npos ? trimmed.size() : equals));
+            if (EqualsNoCase(name, key)) {
+                if (!placed) placeHere();
+                continue;
+            }
+            const std::string_view value = equals == std::string_view::npos
+                                               ? std::string_view()
+                                               : Trim(trimmed.substr(equals + 1));
+            if (portRule && EqualsNoCase(value, rule)) {
+                stored += std::string(name) + "=\n";
+                continue;
+            }
+        }
+        stored += line + "\n";
+    }
+    if (!placed) {
+        if (!inPads) stored += "[Pads]\n";
+        placeHere();
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) return "Cannot create the folder \"" + folder + "\": " + made.message();
+    return WriteWholeFile(folder + "/" + std::string(kCircuitsFileName), stored);
+}
+
+}  // namespace zandrel

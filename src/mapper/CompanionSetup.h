@@ -57,6 +57,13 @@ CompanionOptions ReadCompanionOptions(const std::string& folder, std::string_vie
 bool ReadSetupText(const std::string& folder, std::string_view fileName, std::string& text,
                    std::vector<std::string>& problems);
 
+// Stores `rule` for the pad (PadIndex) in circuits.ini in `folder`: its
+// line takes the new rule, other lines and comments stay; a missing file
+// starts from its default text. Another pad whose rule is the same "port:"
+// rule gives it up (one place plays one pad). The file is replaced whole.
+// "" on success, else why not.
+std::string StoreCircuitsRule(const std::string& folder, int padIndex, std::string_view rule);
+
 // Creates `folder` and the setup file with its default text when the file is
 // missing; an existing file is left as it is. Returns the file's path, or ""
 // with `error` set to why it could not be created.

@@ -126,4 +126,25 @@ std::string StorePadMapping(const std::string& folder, std::string_view mappingL
     return WriteWholeFile(folder + "/" + std::string(kPadMappingsFileName), stored);
 }
 
+std::string RemovePadMapping(const std::string& folder, std::string_view guid) {
+    std::vector<std::string> problems;
+    std::string text;
+    if (!ReadSetupText(folder, kPadMappingsFileName, text, problems)) return problems.front();
+    if (text.empty()) return "";
+    std::string stored;
+    bool removed = false;
+    ForEachLine(text, [&](std::string_view raw, int) {
+        const std::string_view trimmed = TrimLine(raw);
+        if (trimmed.size() >= 32 && trimmed.front() != '#' &&
+            EqualsNoCase(trimmed.substr(0, 32), guid) &&
+            (trimmed.size() == 32 || trimmed[32] == ',')) {
+            removed = true;
+            return;
+        }
+        stored += std::string(raw) + "\n";
+    });
+    if (!removed) return "";
+    return WriteWholeFile(folder + "/" + std::string(kPadMappingsFileName), stored);
+}
+
 }  // namespace zandrel

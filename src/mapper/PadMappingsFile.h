@@ -35,4 +35,9 @@ std::vector<PadMappingLine> ReadPadMappings(const std::string& folder,
 // half-written. "" on success, else why not.
 std::string StorePadMapping(const std::string& folder, std::string_view mappingLine);
 
+// Takes the lines of that GUID out of the file in `folder`, so the pad is
+// read by the other mappings again. "" on success (also when there was
+// none), else why not.
+std::string RemovePadMapping(const std::string& folder, std::string_view guid);
+
 }  // namespace zandrel

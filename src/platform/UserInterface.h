@@ -24,6 +24,7 @@ class UserInterface {
     virtual void ShowSelectKeyDialog() = 0;  // for the slot in EditSlot
     virtual void ShowQuickSetDialog() = 0;
     virtual void ShowDiagonalsDialog() = 0;
+    virtual void ShowPadSetupDialog() = 0;
     virtual void ShowShiftsDialog(int padIndex) = 0;  // 0 SNES Pad 1, 1 SNES Pad 2, 2 SideWinder
     virtual void ShowAboutBox(bool modal) = 0;
 };

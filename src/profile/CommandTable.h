@@ -23,6 +23,7 @@ enum class Command {
     ChangeMode,
     ProgramLocations,
     Options,
+    PadSetup,  // teach Zandrel a pad: its buttons and which pad it plays
     AboutModal,
     AboutModeless,
     QuickSet,
@@ -134,6 +135,7 @@ inline constexpr CommandRow kCommands[] = {
      {"mnuOptions", "&Options"},
      {"Click this to Select Options.", "preferences-system", "Options"},
      {command_row::Quick("Options", "Setup Zandrel's Options")}},
+    {Command::PadSetup, {"mnuPadSetup", "Pad Set&up"}, {}, {}},
     {Command::AboutModal, {}, {"Click this to see the about box.", "help-about", "About"}, {}},
     {Command::AboutModeless,
      {"mnuAbout", "&About"},

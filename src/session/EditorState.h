@@ -26,6 +26,27 @@ struct StatusBarState {
     std::string text = kDefaultHelpText;
 };
 
+// The pads plugged in, as the companions' pad reporter tells them (see
+// editorlogic/LivePads.h): the live view on the pad picture.
+struct LivePadDevice {
+    int id = -1;
+    std::string guid;   // as mapping lines name the pad
+    bool known = true;  // a mapping says which of its buttons is which
+    std::string place;  // where it is plugged in
+    std::string name;
+    std::vector<int> axisRests;  // where each raw axis rests, as the reporter tells it
+};
+struct LivePadState {
+    bool running = false;  // the reporter runs and has told the pads present
+    std::vector<LivePadDevice> devices;
+    std::array<int, 3> assigned{-1, -1, -1};  // device playing each pad (PadIndex), -1: none
+    // The buttons held on each pad, oldest press first.
+    std::array<std::vector<std::string>, 3> held;
+    // Counts the changes of what is marked, so a view tells a new mark
+    // without comparing.
+    unsigned revision = 0;
+};
+
 // What the editor window shows, kept as data so that every rule can be
 // decided and tested without a display. The windows render it.
 struct EditorState {
@@ -67,6 +88,8 @@ struct EditorState {
 
     StatusBarState status;
     bool editorVisible = false;
+
+    LivePadState live;
 };
 
 }  // namespace zandrel

@@ -32,6 +32,7 @@ class RecordingUi : public UserInterface {
     void ShowSelectKeyDialog() override { calls.push_back("ShowSelectKeyDialog"); }
     void ShowQuickSetDialog() override { calls.push_back("ShowQuickSetDialog"); }
     void ShowDiagonalsDialog() override { calls.push_back("ShowDiagonalsDialog"); }
+    void ShowPadSetupDialog() override { calls.push_back("ShowPadSetupDialog"); }
     void ShowShiftsDialog(int padIndex) override {
         calls.push_back("ShowShiftsDialog " + std::to_string(padIndex));
     }

@@ -125,6 +125,12 @@ class EveryWindowTest(unittest.TestCase):
         reader.click("Set Diagnols", "Close")
         reader.wait_closed("Set Diagnols")
 
+        reader.menu(["alt+s", "u"], "Pad Setup")
+        walk("Pad Setup")
+        reader.get("Pad Setup", "Press a button on the pad for SNES Pad 1", "label")
+        reader.click("Pad Setup", "Cancel")
+        reader.wait_closed("Pad Setup")
+
         # Options holds all five pages; the skin picker and a message box open from it.
         reader.menu(["alt+s", "o"], "Options")
         walk("Options")

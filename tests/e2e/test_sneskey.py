@@ -314,6 +314,7 @@ class ProgramTest(unittest.TestCase):
         sneskey.wait_said("SNES Pad 1: No mapping knows this pad", "sneskey to name it unknown")
         mappings = os.path.join(sneskey.home, "config", "Zandrel", "companions", "padmappings.txt")
         self.assertIn(mappings, sneskey.said())
+        self.assertIn("Settings, Pad Setup", sneskey.said())
         guid = re.search(r"its GUID is ([0-9a-f]{32})", sneskey.said()).group(1)
         sneskey.send("pad1 Y down")
         wait_until(lambda: held(A, LCTRL, Q) == {A}, "a held for Y, by the raw order")

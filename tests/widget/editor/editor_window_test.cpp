@@ -131,7 +131,7 @@ TEST_F(EditorWindowTest, MenuBarHoldsTheEditorsMenusInOrder) {
     }
     EXPECT_EQ(shown.join('|').toStdString(),
               "[&File]|&New|-|&Open|&Save|S&ave As|-|&Exit|[&Edit]|&Quick Set|&Set Diaganols|"
-              "S&et Shifts|&Validate|[&Settings]|&Program Locations|&Options|[&Actions]|"
+              "S&et Shifts|&Validate|[&Settings]|&Program Locations|&Options|Pad Set&up|[&Actions]|"
               "&Change Mode|&Run/Open in 9X|[&Help]|&About");
     EXPECT_TRUE(frame.findChild<QAction*>("mnuSeperator1")->isSeparator());
 }

@@ -1,4 +1,4 @@
-#include "PadControls.h"
+#include "mapper/PadControls.h"
 
 namespace zandrel::companion {
 
