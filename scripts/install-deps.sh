@@ -14,6 +14,7 @@ packages=(
   dosbox nasm
   libsdl2-dev libevdev-dev libudev-dev
   weston sway xwayland qt6-wayland grim
+  qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
 )
 
 missing=()
