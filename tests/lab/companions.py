@@ -61,12 +61,14 @@ def no_keyboard_left():
 
 
 class Companion:
-    """One run of a companion. `args` follow the program; "{profile}" is filled in."""
+    """One run of a companion. `args` follow the program; "{profile}" is filled in. `files`
+    are more setup files (name -> text); with `keep_stdin` the companion's standard input is
+    a pipe left open (the pad reporter ends when it closes)."""
 
     setup_name = "sneskey.ini"
 
     def __init__(self, test, program, text, args=("{profile}",), output="uinput", circuits=None,
-                 env=None, read_keys=True):
+                 env=None, read_keys=True, files=None, keep_stdin=False):
         no_keyboard_left()
         self.home = tempfile.mkdtemp(prefix="lab-companion-")
         test.addCleanup(shutil.rmtree, self.home, True)
@@ -81,6 +83,9 @@ class Companion:
         if circuits:
             with open(os.path.join(setup, "circuits.ini"), "w") as out:
                 out.write("[Pads]\n" + "".join(f"{k}={v}\n" for k, v in circuits.items()))
+        for name, text in (files or {}).items():
+            with open(os.path.join(setup, name), "w") as out:
+                out.write(text)
         self.log = os.path.join(self.home, "said.log")
         self.env = dict(os.environ)
         self.env.update(env or {})
@@ -88,7 +93,8 @@ class Companion:
         with open(self.log, "wb") as log:
             self.process = subprocess.Popen(
                 [program, *(a.format(profile=self.profile) for a in args)], env=self.env,
-                stdout=log, stderr=log, stdin=subprocess.DEVNULL, cwd=self.home)
+                stdout=log, stderr=log, cwd=self.home,
+                stdin=subprocess.PIPE if keep_stdin else subprocess.DEVNULL)
         test.addCleanup(self.stop)
         self.keys = None
         if read_keys:
@@ -142,6 +148,8 @@ class Companion:
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
+        if self.process.stdin:
+            self.process.stdin.close()
         if self.keys:
             self.keys.gone.wait(TIMEOUT)
             self.keys.close()
