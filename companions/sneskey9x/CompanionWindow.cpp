@@ -21,13 +21,7 @@
 #include "profile/PadTable.h"
 
 namespace zandrel::companion {
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CompanionWindow::CompanionWindow(MappingOptions options) : options_(std::move(options)) {
     setObjectName(QStringLiteral("frmSNESKey9X"));
@@ -131,7 +125,7 @@ void CompanionWindow::OpenProfile(const QString& path) {
     std::string refused = read.problem;
     if (refused.empty() && mapping_) refused = mapping_->Replace(read.profile, read.present);
     if (!refused.empty()) {
-        problem_ = Q(refused);
+        problem_ = QString::fromStdString(refused);
         Render();
         return;
     }
@@ -149,7 +143,7 @@ void CompanionWindow::StartMapping(const Profile& profile) {
     options.startActive = false;  // nothing is typed until Ctrl+E
     mapping_ = PadMapping::Start(profile, present_, options, error);
     if (!mapping_) {
-        problem_ = Q(error);
+        problem_ = QString::fromStdString(error);
         return;
     }
     // The pad thread only asks; the window reads the pads on its own thread.
@@ -243,11 +237,13 @@ void CompanionWindow::Render() {
         const PadStatus& one = status[row];
         QString device = QStringLiteral("not connected");
         if (one.connected) {
-            device = Q(one.name);
-            if (!one.place.empty()) device += QStringLiteral(" (at ") + Q(one.place) + ')';
+            device = QString::fromStdString(one.name);
+            if (!one.place.empty())
+                device += QStringLiteral(" (at ") + QString::fromStdString(one.place) + ')';
             if (!one.known) {
                 device += QStringLiteral(", unknown pad");
-                unknown << Q(std::string(RowOf(pad).longName) + ": " + UnknownPadAdvice(one.guid));
+                unknown << QString::fromStdString(std::string(RowOf(pad).longName) + ": " +
+                                                  UnknownPadAdvice(one.guid));
             }
         }
         pads_->item(row, 2)->setText(device);
@@ -258,7 +254,7 @@ void CompanionWindow::Render() {
     problemLabel_->setText(problems);
     problemLabel_->setVisible(!problems.isEmpty());
     // Said once, in the window, for as long as the way keys are sent stays so.
-    const QString note = mapping_ ? Q(mapping_->OutputNote()) : QString();
+    const QString note = mapping_ ? QString::fromStdString(mapping_->OutputNote()) : QString();
     noteLabel_->setText(note);
     noteLabel_->setVisible(!note.isEmpty());
 }
