@@ -177,7 +177,8 @@ void PadSetupDialog::Render() {
     QStringList taught;
     for (const std::string& button : model_.Walk()) {
         const std::string input = model_.InputOf(button);
-        taught << Q(button + ": " + (input.empty() ? "-" : input));
+        // A no-break space keeps each button beside its input when the line wraps.
+        taught << Q(button + ":\u00A0" + (input.empty() ? "-" : input));
     }
     lblTaught_->setText(taught.join(QStringLiteral("   ")));
     const bool teaching = model_.stage() == PadSetupModel::Stage::Teach;
