@@ -14,7 +14,7 @@ MARKER = "t"  # SNES Pad 1's Start: closes every exchange
 
 def setUpModule():
     if not os.path.exists("/dev/uinput"):
-        raise unittest.SkipTest("no /dev/uinput: run this in the lab (scripts/lab/lab-tests.sh)")
+        raise unittest.SkipTest("no /dev/uinput: run this in the lab (ctest -R lab.pads)")
     if not os.path.exists(SNESKEY):
         raise RuntimeError(f"sneskey is not built ({SNESKEY})")
 

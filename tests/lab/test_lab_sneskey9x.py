@@ -19,7 +19,7 @@ from harness import Desktop  # noqa: E402
 
 def setUpModule():
     if not os.path.exists("/dev/uinput"):
-        raise unittest.SkipTest("no /dev/uinput: run this in the lab (scripts/lab/lab-tests.sh)")
+        raise unittest.SkipTest("no /dev/uinput: run this in the lab (ctest -R lab.pads)")
     if not os.path.exists(SNESKEY9X):
         raise RuntimeError(f"sneskey9x is not built ({SNESKEY9X})")
     global desktop
