@@ -9,6 +9,7 @@
 #include "dialogs/DialogLook.h"
 #include "dialogs/EditDialogs.h"
 #include "dialogs/KeyCaptureFilter.h"
+#include "dialogs/PadKindButtons.h"
 #include "dialogs/PadSelectorView.h"
 #include "dialogs/PictureButton.h"
 #include "editorlogic/AccessibleNames.h"
@@ -64,23 +65,11 @@ QuickSetDialog::~QuickSetDialog() {
 }
 
 void QuickSetDialog::BuildPadButtons() {
-    auto make = [this](const char* name, const char* picture, const char* text, const char* tip,
-                       QRect place) {
-        auto* button =
-            new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(text), this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(QString::fromLatin1(tip));
-        button->setGeometry(place);
-        return button;
-    };
-    cmdSNES_ = make("cmdSNES", ":/ui/snes_kind.png", "SNES", "Click here to select SNES Mode",
-                    {0, 0, 54, 27});
-    cmdSW_ = make("cmdSW", ":/ui/sidewinder_kind.png", "SideWinder",
-                  "Click here to select SideWinder Mode", {53, 0, 85, 27});
-    cmdSNES2_ = make("cmdSNES2", ":/ui/snes_pad1.png", "1", "Click here to select SNES Pad 1 Mode",
-                     {0, 27, 21, 21});
-    cmdSNES1_ = make("cmdSNES1", ":/ui/snes_pad2.png", "2", "Click here to select SNES Pad 2 Mode",
-                     {20, 27, 21, 21});
+    const PadKindButtons buttons = MakePadKindButtons(this);
+    cmdSNES_ = buttons.snes;
+    cmdSW_ = buttons.sideWinder;
+    cmdSNES2_ = buttons.snes2;
+    cmdSNES1_ = buttons.snes1;
     connect(cmdSNES_, &QAbstractButton::clicked, this,
             [this] { Do([this] { model_.ClickSnesKind(); }); });
     connect(cmdSW_, &QAbstractButton::clicked, this,
