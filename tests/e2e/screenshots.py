@@ -70,13 +70,13 @@ class Camera:
         # Painted: two shots a moment apart agree (a blinking text cursor agrees in one phase).
         def settled():
             self.grab(window, path)
-            time.sleep(0.3)
+            time.sleep(0.3)  # ok: two samples of the painting, compared; the wait is on `settled`
             self.grab(window, scratch)
             return difference(path, scratch) == 0
         wait_until(settled, f"the window {name} to be painted", interval=0.1)
         variants = [path]
         for _ in range(4):
-            time.sleep(0.35)
+            time.sleep(0.35)  # ok: samples a text cursor's blink phases, which run by the clock
             self.grab(window, scratch)
             if all(difference(scratch, seen) != 0 for seen in variants):
                 variant = os.path.join(self.folder, f"{name}.{len(variants)}.png")
