@@ -13,7 +13,8 @@ packages=(
   wine wine64 gcc-mingw-w64-x86-64
   dosbox nasm
   libsdl2-dev libevdev-dev libudev-dev
-  weston sway xwayland qt6-wayland grim
+  qt6-base-private-dev libwayland-dev wayland-protocols
+  weston sway kwin-wayland xwayland qt6-wayland grim
   qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
 )
 

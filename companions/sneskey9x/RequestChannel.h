@@ -11,7 +11,8 @@ class CompanionWindow;
 // one listens on a local socket: a later start hands its profile path to it
 // and ends, so a new profile replaces the one that is mapped instead of two
 // windows fighting over the same pads; Zandrel opens, activates, minimises,
-// hides and closes it there, and each answer says what the window did.
+// hides and closes it there, and each answer says what the window did; on a
+// Wayland desktop it also hands Zandrel the focus back (a token of its own).
 class RequestChannel {
   public:
     explicit RequestChannel(CompanionWindow& window);

@@ -305,18 +305,22 @@ void FrameWindow::ShowFrameMaximized() {
 
 void FrameWindow::ComeBack(const std::string& activationToken) {
     if (!session_.editor.editorVisible || session_.shared.Exiting) return;
+    UseActivationToken(activationToken);
+    ShowFrameMaximized();
+}
+
+void FrameWindow::UseActivationToken(const std::string& token) {
     // Qt's Wayland windows activate themselves with the token in this
     // variable, once, and then forget it.
-    if (!activationToken.empty())
-        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(activationToken));
-    ShowFrameMaximized();
+    if (!token.empty()) qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
 }
 
 void FrameWindow::CloseFrame() {
     close();
 }
 
-void FrameWindow::FocusEditor() {
+void FrameWindow::FocusEditor(const std::string& activationToken) {
+    UseActivationToken(activationToken);
     activateWindow();
     raise();
     editor_->setFocus();

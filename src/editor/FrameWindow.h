@@ -57,7 +57,7 @@ class FrameWindow : public QMainWindow, public UserInterface {
     void HideFrame() override;
     void ShowFrameMaximized() override;
     void CloseFrame() override;
-    void FocusEditor() override;
+    void FocusEditor(const std::string& activationToken) override;
     void AddTrayIcon() override;
     void RemoveTrayIcon() override;
     void ShowOptionsDialog() override;
@@ -81,6 +81,9 @@ class FrameWindow : public QMainWindow, public UserInterface {
     void BuildToolbar();
     void BuildStatusBar();
     void PlaceEditor();
+    // The next activation of a frame window on a Wayland desktop uses this
+    // token ("" leaves it as it is).
+    static void UseActivationToken(const std::string& token);
     void HoverToolbar(const QPoint& toolbarPos);
     // Minimising hides the frame to the notification area when the setting
     // "Min2Tray" is "True".

@@ -22,6 +22,10 @@ inline constexpr std::string_view kAbout = "about";        // -> kShown: the Abo
 inline constexpr std::string_view kMinimize = "minimize";  // -> kMinimized
 inline constexpr std::string_view kHide = "hide";          // kMain or kAboutWindow -> kHidden/kNone
 inline constexpr std::string_view kClose = "close";        // -> kClosed; nothing answers after it
+// Its focused window's activation token, which lets Zandrel take the focus
+// back on a Wayland desktop: -> kToken <token>, or kNone outside Wayland or
+// where the compositor gives none.
+inline constexpr std::string_view kFocusToken = "token";
 // Arguments of kHide.
 inline constexpr std::string_view kMain = "window";
 inline constexpr std::string_view kAboutWindow = "about";
@@ -34,6 +38,7 @@ inline constexpr std::string_view kNone = "none";
 inline constexpr std::string_view kActive = "active";
 inline constexpr std::string_view kInactive = "inactive";
 inline constexpr std::string_view kClosed = "closed";
+inline constexpr std::string_view kToken = "token";
 }  // namespace own9x
 
 // Zandrel's own SNESKey9X of this user and display, as Zandrel reaches it.

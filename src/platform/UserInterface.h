@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace zandrel {
 
@@ -13,7 +14,10 @@ class UserInterface {
     virtual void ShowFrameMaximized() = 0;
     // Closes the frame window; the editor's unload runs and the program ends.
     virtual void CloseFrame() = 0;
-    virtual void FocusEditor() = 0;
+    // Gives the editor the focus. On a Wayland desktop only a window that has
+    // it can hand it on: `activationToken` is the one such a window gave
+    // ("" for none).
+    virtual void FocusEditor(const std::string& activationToken) = 0;
     virtual void AddTrayIcon() = 0;
     virtual void RemoveTrayIcon() = 0;
     // Modal windows that the logic opens by itself.

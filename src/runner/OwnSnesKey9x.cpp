@@ -76,6 +76,11 @@ void DriveOwnSnesKey9X(Session& session, const WindowWait& wait) {
     }
 }
 
+std::string FocusTokenOfOwnSnesKey9X(Session& session, const WindowWait& wait) {
+    const auto answer = Ask(session, own9x::kFocusToken, wait);
+    return Answered(answer, own9x::kToken) ? answer->argument : std::string();
+}
+
 void CloseOwnSnesKey9X(Session& session, const WindowWait& wait) {
     Ask(session, own9x::kClose, wait);
 }

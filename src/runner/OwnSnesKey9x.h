@@ -27,6 +27,10 @@ WindowId WaitForOwnWindow(Session& session, const WindowWait& wait, std::int64_t
 // step done once the one before it was.
 void DriveOwnSnesKey9X(Session& session, const WindowWait& wait);
 
+// The activation token of its window with the focus, for giving the focus
+// back to Zandrel on a Wayland desktop; "" where it has none.
+std::string FocusTokenOfOwnSnesKey9X(Session& session, const WindowWait& wait);
+
 // Asks it to close, as its close button would. No result.
 void CloseOwnSnesKey9X(Session& session, const WindowWait& wait = WindowWait{});
 

@@ -158,8 +158,12 @@ void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait&
     }
 
     session.ui().ProcessEvents();
-    if (session.config().Yes(setting::Grab) || (flags.AutoReturnFocus && flags.AutoActivate9X))
-        session.ui().FocusEditor();
+    if (session.config().Yes(setting::Grab) || (flags.AutoReturnFocus && flags.AutoActivate9X)) {
+        // On a Wayland desktop the focus comes back only as the window that
+        // has it (SNESKey9X's) hands it on.
+        const bool handsOn = own && shared.SNESKey9XWindow != 0;
+        session.ui().FocusEditor(handsOn ? FocusTokenOfOwnSnesKey9X(session, wait) : "");
+    }
 
     session.ui().ProcessEvents();
     if (session.profile.autoProg) StartAutoRunProgram(session);

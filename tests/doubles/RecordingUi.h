@@ -20,7 +20,10 @@ class RecordingUi : public UserInterface {
         calls.push_back("CloseFrame");
         if (onClose) onClose();
     }
-    void FocusEditor() override { calls.push_back("FocusEditor"); }
+    void FocusEditor(const std::string& activationToken) override {
+        calls.push_back("FocusEditor");
+        focusToken = activationToken;
+    }
     void AddTrayIcon() override { calls.push_back("AddTrayIcon"); }
     void RemoveTrayIcon() override { calls.push_back("RemoveTrayIcon"); }
     void ShowOptionsDialog() override {
@@ -47,6 +50,7 @@ class RecordingUi : public UserInterface {
     }
 
     std::vector<std::string> calls;
+    std::string focusToken;  // what the last FocusEditor was given
     std::function<void()> onClose;
     std::function<void()> onProcessEvents;
     std::function<void()> onOptions;

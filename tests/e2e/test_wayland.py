@@ -1,16 +1,18 @@
-"""Zandrel and its own SNESKey9X in real Wayland sessions (weston, and sway with swaybar's
-StatusNotifierItem tray), both as native Wayland clients: 9X mode opens, activates, shows the
+"""Zandrel and its own SNESKey9X in real Wayland sessions (weston, sway with swaybar's
+StatusNotifierItem tray, and KWin), both as native Wayland clients: 9X mode opens, activates, shows the
 About window, minimises and closes SNESKey9X over their channel, a second open hands its
 profile to the running one, and Zandrel's exit with CloseS closes it. On sway the tray icon's
 activation and its menu are used as the panel uses them (over D-Bus); on weston, which has no
-notification area, "Min2Tray" never takes the frame away."""
+notification area, "Min2Tray" never takes the frame away. KWin, which gives the focus only with
+an activation token from the window that has it, gives it back to Zandrel on "Return Focus",
+and a second start from a launcher brings the minimised frame back."""
 import json
 import os
 import subprocess
 import unittest
 
 from harness import AFTER_FIRST_START, Zandrel, end_process, wait_until
-from wayland import Sway, Weston
+from wayland import KWin, Sway, Weston
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
 PROFILE = "[SNES]\r\nA = q\r\n"
@@ -145,6 +147,50 @@ class WestonTest(SessionCases, unittest.TestCase):
         self.assertNotIn("iconified", frame["states"])
         self.assertEqual(zandrel.alerts(), [])
         self.shot("no-tray-min-on-run")
+
+
+@unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
+class KWinTest(SessionCases, unittest.TestCase):
+    session = KWin
+
+    def frame_active(self):
+        return "active" in self.desktop.accessible("Zandrel", "frame", showing=False)["states"]
+
+    def test_return_focus_gives_it_back_to_the_frame(self):
+        zandrel = self.prepare(Activate="True", Grab="True")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        wait_until(self.frame_active, "the frame to have the focus")
+        self.desktop.do("Open in SNESKey 9X", "push button")
+        self.wait_own9x("shown", "SNESKey9X to show its window")
+        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+        wait_until(self.frame_active, "the frame to get the focus back from SNESKey9X")
+        self.assertEqual(zandrel.alerts(), [])
+
+    def frame(self, zandrel):
+        frames = [w for w in self.desktop.windows(zandrel.process.pid) if w["caption"] == "Zandrel"]
+        return frames[0] if frames else None
+
+    def test_a_second_start_brings_a_minimised_frame_back(self):
+        zandrel = self.prepare(Activate="True")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        wait_until(self.frame_active, "the frame to have the focus")
+        self.desktop.do("Open in SNESKey 9X", "push button")
+        wait_until(lambda: self.own9x("token"), "SNESKey9X to have the focus")
+        self.desktop.minimize(zandrel.process.pid, "Zandrel")
+        wait_until(lambda: self.frame(zandrel)["minimized"], "the frame to be minimised")
+        # The user starts Zandrel again from a launcher, which hands the program it starts an
+        # activation token; here SNESKey9X, the window with the focus, is the launcher.
+        token = self.own9x("token").split()[1]
+        again = subprocess.run(
+            self.desktop.as_user([os.path.join(zandrel.program_dir, "zandrel")]),
+            env=dict(self.desktop.env, XDG_CONFIG_HOME=zandrel.config, HOME=zandrel.home,
+                     XDG_ACTIVATION_TOKEN=token), capture_output=True, timeout=30)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        wait_until(lambda: not self.frame(zandrel)["minimized"] and self.frame(zandrel)["active"],
+                   "the frame to come back, with the focus")
+        self.assertTrue(zandrel.running())
 
 
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")

@@ -6,11 +6,17 @@ start as native Wayland clients as they do on GNOME's and KDE Plasma's desktops:
   Sway()     sway headless, run as an ordinary user (sway and its Xwayland refuse root), with
              swaybar as a StatusNotifierItem tray on the session's own D-Bus. Screenshots come
              from grim.
+  KWin()     KDE Plasma's compositor, kwin_wayland with its virtual back end: it gives a
+             window the focus only with an activation token that the focused window asked
+             for, as Plasma does. No panel, so no notification area. windows() and
+             minimize() see and do what its task manager would, through KWin's scripting.
 
 Both are Desktops: `display` is Xwayland's (only X11 clients' windows are seen there), `env`
 holds WAYLAND_DISPLAY, and run()/Zandrel run as the session's user. Session.available() says
 why one cannot run here (its compositor not installed), for a skip.
 """
+import itertools
+import json
 import os
 import re
 import shutil
@@ -154,3 +160,70 @@ class Sway(_WaylandSession):
         self.run(["grim", shot])
         if os.path.exists(shot):
             shutil.move(shot, path)
+
+
+class KWin(_WaylandSession):
+    compositor = "kwin_wayland"
+
+    def start(self):
+        self._start_bus()
+        # Debian gives kwin_wayland a file capability (for its real-time scheduling), which a
+        # container without that capability refuses to run; a copy has none. Its platform
+        # plugin works only in a program of that file name.
+        folder = os.path.join(self.runtime, "kwin")
+        os.mkdir(folder)
+        program = os.path.join(folder, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), program)
+        ready = os.path.join(self.runtime, "kwin-display")
+        self.log = open(os.path.join(self.runtime, "kwin.log"), "w")
+        self.processes.append(subprocess.Popen(
+            [program, "--virtual", "--xwayland", f"--socket={self.socket}", "--width=1280",
+             "--height=1024", "--no-lockscreen", "--no-global-shortcuts",
+             # Xwayland's display, as kwin hands it to the programs it starts.
+             f"sh -c 'echo $DISPLAY > {ready}.part && mv {ready}.part {ready}'"],
+            env=self.env, stdout=self.log, stderr=self.log))
+        wait_until(lambda: os.path.exists(ready), "kwin_wayland to start its programs")
+        with open(ready) as announced:
+            self.display = announced.read().strip()
+        self.env["DISPLAY"] = self.display
+        self.env["WAYLAND_DISPLAY"] = self.socket
+        return self
+
+    _scripts = itertools.count()
+
+    def script(self, body):
+        """Runs JavaScript in KWin (its client list is `workspace.clientList()`); returns what
+        its `say(value)` printed, as JSON, or None when it said nothing."""
+        name = f"zandrel-{next(self._scripts)}"
+        path = os.path.join(self.runtime, name + ".js")
+        with open(path, "w") as out:
+            out.write(f"function say(value) {{ print('{name} ' + JSON.stringify(value)); }}\n"
+                      f"{body}\nsay(null);\n")
+        kwin = ["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", "/Scripting"]
+        self.run(kwin + ["org.kde.kwin.Scripting.loadScript", f"string:{path}", f"string:{name}"])
+        self.run(kwin + ["org.kde.kwin.Scripting.start"])
+
+        def said():
+            self.log.flush()
+            with open(self.log.name) as log:
+                lines = [line.split(" ", 2)[2] for line in log.read().splitlines()
+                         if line.startswith(f"js: {name} ")]
+            return lines or None
+        lines = wait_until(said, f"KWin to run the script {name}")
+        self.run(kwin + ["org.kde.kwin.Scripting.unloadScript", f"string:{name}"])
+        return json.loads(lines[0])
+
+    def windows(self, pid):
+        """The windows of the process pid as KWin has them: caption, minimized, active."""
+        return self.script(
+            "say(workspace.clientList().filter(c => c.pid == %d).map(c => ({caption: c.caption, "
+            "minimized: c.minimized, active: c.active})));" % pid)
+
+    def minimize(self, pid, caption):
+        """Minimises that window, as its title bar's button or a task bar would."""
+        self.script("workspace.clientList().filter(c => c.pid == %d && c.caption == %s)"
+                    ".forEach(c => { c.minimized = true; });" % (pid, json.dumps(caption)))
+
+    def stop(self):
+        super().stop()
+        self.log.close()

@@ -471,6 +471,7 @@ class OwnSnesKey9XTest : public Open9XTest {
                 return LocalMessage{"shown", ""};
             }
             if (word == "minimize") return LocalMessage{"minimized", ""};
+            if (word == "token") return LocalMessage{"token", "focus-1"};
             if (word == "hide" && request.argument == "window") return LocalMessage{"hidden", ""};
             if (word == "hide") return LocalMessage{about ? "hidden" : "none", ""};
             if (word == "close") running = false;
@@ -487,12 +488,15 @@ TEST_F(OwnSnesKey9XTest, EachStepGoesOverTheChannelAndNoKeyIsSent) {
     Options("True", "True", "True", "True", "True");
     Open();
     EXPECT_TRUE(t.prompts.messages.empty());
-    EXPECT_EQ(t.own9x.log,
-              (Strings{"state", "activate", "about", "minimize", "hide window", "hide about"}));
+    // The focus comes back with the token of its window, which a Wayland
+    // desktop asks for.
+    EXPECT_EQ(t.own9x.log, (Strings{"state", "activate", "about", "minimize", "hide window",
+                                    "hide about", "token"}));
     EXPECT_TRUE(t.windows.log.empty());
     EXPECT_EQ(t.session.shared.SNESKey9XWindow, 4242u);  // its process stands for its window
     EXPECT_TRUE(t.session.shared.SNESKey9XOpen);
     EXPECT_EQ(t.ui.Count("FocusEditor"), 1);
+    EXPECT_EQ(t.ui.focusToken, "focus-1");
 
     // Opened again, the one before is closed first; then the button closes it.
     t.own9x.log.clear();
