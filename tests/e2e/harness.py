@@ -126,6 +126,28 @@ def local_address(runtime, program, display, uid):
     return os.path.join(runtime, f"{program}-{uid}-{display or 'none'}.socket")
 
 
+class WinePrefix:
+    """A Wine prefix of its own, set up before a test starts Wine in it: a new prefix takes
+    longer to set up than Zandrel waits for a window. `env` holds what Wine needs to use it."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.env = {"WINEPREFIX": tempfile.mkdtemp(prefix="zandrel-wine-"), "WINEDEBUG": "-all",
+                    "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="}
+        env = dict(desktop.env, **self.env)
+        try:
+            subprocess.run(["wineboot", "--init"], env=env, capture_output=True, check=True,
+                           timeout=180)
+            subprocess.run(["wineserver", "-w"], env=env, check=True, timeout=180)
+        except (subprocess.SubprocessError, OSError) as failure:
+            raise RuntimeError(f"the Wine prefix {self.env['WINEPREFIX']} could not be set up: "
+                               f"{failure}") from None
+
+    def remove(self):
+        subprocess.run(["wineserver", "-k"], env=dict(self.desktop.env, **self.env), timeout=60)
+        shutil.rmtree(self.env["WINEPREFIX"], ignore_errors=True)
+
+
 def write_script(path, command):
     """An executable shell script that runs the command."""
     os.makedirs(os.path.dirname(path), exist_ok=True)

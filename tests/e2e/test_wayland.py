@@ -5,13 +5,16 @@ profile to the running one, and Zandrel's exit with CloseS closes it. On sway th
 activation and its menu are used as the panel uses them (over D-Bus); on weston, which has no
 notification area, "Min2Tray" never takes the frame away. KWin, which gives the focus only with
 an activation token from the window that has it, gives it back to Zandrel on "Return Focus",
-and a second start from a launcher brings the minimised frame back."""
+and a second start from a launcher brings the minimised frame back. A Windows SNESKey9X under
+Wine, an X11 program, is driven through Xwayland as on X11 (in weston and KWin)."""
 import json
 import os
+import shutil
 import subprocess
 import unittest
 
-from harness import AFTER_FIRST_START, Zandrel, end_process, wait_until
+from harness import (AFTER_FIRST_START, STANDINS, WinePrefix, Zandrel, end_process,
+                     standin_records, wait_until)
 from wayland import KWin, Sway, Weston
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
@@ -94,6 +97,40 @@ class SessionCases:
         self.desktop.do("Close SNESKey 9X", "push button")
         wait_until(lambda: ended(pid), "SNESKey9X to end on \"Close SNESKey 9X\"")
         self.assertTrue(zandrel.running())
+
+
+class WineCase:
+    """A Windows SNESKey9X under Wine, in a session whose programs run as root (Wine's prefix
+    is made by the tests' user)."""
+
+    def test_a_windows_snes_key_9x_under_wine_is_driven_through_xwayland(self):
+        # Wine is an X11 program: Zandrel, a Wayland client, finds its window and types into it
+        # through Xwayland, as on X11.
+        standin = os.path.join(STANDINS, "win32", "SNESKEY9X.EXE")
+        if not shutil.which("wine") or not os.path.exists(standin):
+            self.fail(f"this test needs wine and the Win32 stand-in ({standin})")
+        wine = WinePrefix(self.desktop)
+        self.addCleanup(wine.remove)
+        zandrel = self.prepare(Activate="True", ClickOpen="True")
+        location = os.path.join(zandrel.home, "SNESKEY9X.EXE")
+        shutil.copy2(standin, location)
+        zandrel.write_settings(dict(SETTINGS, WindowsLocation=location, Activate="True",
+                                    ClickOpen="True"))
+        log = os.path.join(zandrel.home, "standin.log")
+        zandrel.args = ["/R", self.profile]
+        zandrel.start(dict(wine.env, ZANDREL_STANDIN_LOG=log,
+                           XDG_STATE_HOME=os.path.join(zandrel.home, "state")))
+        keys = wait_until(lambda: len(standin_records(log, "key")) >= 3 and
+                          standin_records(log, "key"), "the keys Ctrl+E, Alt+H, A in SNESKey9X")
+        self.assertEqual([k["key"] for k in keys], ["Ctrl+E", "Alt+H", "A"])
+        wait_until(lambda: standin_records(log, "about"), "SNESKey9X's About window to open")
+        self.desktop.accessible("Close SNESKey 9X", "push button", showing=False)
+        self.assertEqual(zandrel.alerts(), [])
+
+        self.desktop.do("Close SNESKey 9X", "push button")
+        wait_until(lambda: standin_records(log, "close"), "SNESKey9X to be asked to close")
+        wait_until(lambda: not self.desktop.windows_named("^SNESKey9X - "),
+                   "SNESKey9X's window to close")
         self.assertEqual(zandrel.alerts(), [])
 
     def test_the_window_opened_gets_the_focus(self):
@@ -130,8 +167,9 @@ class SessionCases:
         wait_until(lambda: runner.poll() is not None, "SNESKey9X to close on Zandrel's exit")
 
 
+
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
-class WestonTest(SessionCases, unittest.TestCase):
+class WestonTest(SessionCases, WineCase, unittest.TestCase):
     session = Weston
 
     def test_without_a_notification_area_the_frame_is_never_put_away_to_nowhere(self):
@@ -150,7 +188,7 @@ class WestonTest(SessionCases, unittest.TestCase):
 
 
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
-class KWinTest(SessionCases, unittest.TestCase):
+class KWinTest(SessionCases, WineCase, unittest.TestCase):
     session = KWin
 
     def frame_active(self):

@@ -3,42 +3,37 @@ opens it through Wine's Z: drive, receives the keys the options ask for and clos
 and a failure inside Wine, or no Wine at all, is reported with its reason."""
 import os
 import shutil
-import subprocess
-import tempfile
 import unittest
 
 import x11
-from harness import (AFTER_FIRST_START, BINARY, STANDINS, Desktop, VirtualPads, Zandrel,
-                     standin_records, wait_for, write_script)
+from harness import (AFTER_FIRST_START, BINARY, STANDINS, Desktop, VirtualPads, WinePrefix,
+                     Zandrel, standin_records, wait_for, write_script)
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
 WIN32_STANDIN = os.path.join(STANDINS, "win32", "SNESKEY9X.EXE")
 PROFILE = "[SNES]\r\nA = q\r\n"
 
 
-def setUpModule():
-    global desktop, wine_env
+def need_wine():
     if not shutil.which("wine") or not os.path.exists(WIN32_STANDIN):
         raise RuntimeError("these tests need wine and the Win32 stand-in "
                            f"({WIN32_STANDIN}): run scripts/install-deps.sh and build again")
+
+
+def setUpModule():
+    global desktop, wine, wine_env
+    need_wine()
     desktop = Desktop().start()
-    prefix = tempfile.mkdtemp(prefix="zandrel-wine-")
-    wine_env = {"WINEPREFIX": prefix, "WINEDEBUG": "-all",
-                "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="}
-    # A new prefix takes longer to set up than Zandrel waits for a window: make it first.
-    env = dict(desktop.env, **wine_env)
     try:
-        subprocess.run(["wineboot", "--init"], env=env, capture_output=True, check=True,
-                       timeout=180)
-        subprocess.run(["wineserver", "-w"], env=env, check=True, timeout=180)
-    except (subprocess.SubprocessError, OSError) as failure:
+        wine = WinePrefix(desktop)
+    except RuntimeError:
         desktop.stop()
-        raise RuntimeError(f"the Wine prefix {prefix} could not be set up: {failure}")
+        raise
+    wine_env = wine.env
 
 
 def tearDownModule():
-    subprocess.run(["wineserver", "-k"], env=dict(desktop.env, **wine_env), timeout=60)
-    shutil.rmtree(wine_env["WINEPREFIX"], ignore_errors=True)
+    wine.remove()
     desktop.stop()
 
 
