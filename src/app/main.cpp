@@ -18,6 +18,7 @@
 #include "startup/HandOver.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Startup.h"
+#include "startup/X11QtOptions.h"
 
 int main(int argc, char* argv[]) {
     // A plain start while Zandrel runs brings that one back, before this one
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zandrel::ShareQtDisplay();
     arguments.assign(argv + 1, argv + argc);
+    // Qt's other platforms leave its X11 options, which are no profiles either.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        arguments = zandrel::WithoutX11QtOptions(arguments);
     const QString handOver = zandrel::HandOverAddressHere();
     if (!plain && zandrel::HandsOverToRunning(arguments) &&
         zandrel::AskRunningToComeBack(handOver, activationToken))

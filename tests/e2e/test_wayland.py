@@ -97,6 +97,56 @@ class SessionCases:
         self.desktop.do("Close SNESKey 9X", "push button")
         wait_until(lambda: ended(pid), "SNESKey9X to end on \"Close SNESKey 9X\"")
         self.assertTrue(zandrel.running())
+        self.assertEqual(zandrel.alerts(), [])
+
+    def test_the_window_opened_gets_the_focus(self):
+        zandrel = self.prepare(Activate="True")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        wait_until(lambda: "active" in self.desktop.accessible(
+            "Zandrel", "frame", showing=False)["states"], "the frame to have the focus")
+        self.desktop.do("Open in SNESKey 9X", "push button")
+        wait_until(lambda: "active" in self.desktop.accessible(
+            "SNESKey9X - Default.ski", "frame", app="sneskey9x", showing=False)["states"],
+            "SNESKey9X's window to get the focus")
+        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+
+    def test_qts_x11_options_are_no_profile_names_here_either(self):
+        # Qt's Wayland platform leaves X11's options in the command line.
+        zandrel = self.prepare()
+        zandrel.args = ["-name", "zandrel", "-geometry", "800x600", "-nograb"]
+        zandrel.start()
+        self.desktop.accessible("Zandrel", "frame", showing=False)
+        self.desktop.accessible("Open in SNESKey 9X", "push button", showing=False)
+        self.assertEqual(zandrel.alerts(), [])
+        # With only those, a second start is a plain one: it hands over and ends.
+        again = subprocess.run(
+            self.desktop.as_user([os.path.join(zandrel.program_dir, "zandrel"), "-display", ":9"]),
+            env=dict(self.desktop.env, XDG_CONFIG_HOME=zandrel.config, HOME=zandrel.home),
+            capture_output=True, timeout=30)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        self.assertEqual(zandrel.alerts(), [])
+
+    def test_an_open_hands_its_profile_to_a_running_one_and_the_exit_closes_it(self):
+        zandrel = self.prepare(Activate="True", CloseS="True")
+        # One the user started before, without a profile.
+        runner = subprocess.Popen(
+            self.desktop.as_user([os.path.join(zandrel.program_dir, "sneskey9x")]),
+            env=dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(end_process, runner)
+        first = self.wait_own9x("shown", "the SNESKey9X started by hand to show its window")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        self.desktop.do("Open in SNESKey 9X", "push button")
+        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+        self.desktop.accessible("SNESKey9X - Default.ski", app="sneskey9x", showing=False)
+        self.assertEqual(self.wait_own9x("shown", "SNESKey9X to show the profile"), first)
+        self.assertEqual(zandrel.alerts(), [])  # the hand-over is a success
+
+        self.desktop.do("Exit", "push button")
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit")
+        wait_until(lambda: runner.poll() is not None, "SNESKey9X to close on Zandrel's exit")
 
 
 class WineCase:
@@ -131,41 +181,6 @@ class WineCase:
         wait_until(lambda: standin_records(log, "close"), "SNESKey9X to be asked to close")
         wait_until(lambda: not self.desktop.windows_named("^SNESKey9X - "),
                    "SNESKey9X's window to close")
-        self.assertEqual(zandrel.alerts(), [])
-
-    def test_the_window_opened_gets_the_focus(self):
-        zandrel = self.prepare(Activate="True")
-        zandrel.args = [self.profile]
-        zandrel.start()
-        wait_until(lambda: "active" in self.desktop.accessible(
-            "Zandrel", "frame", showing=False)["states"], "the frame to have the focus")
-        self.desktop.do("Open in SNESKey 9X", "push button")
-        wait_until(lambda: "active" in self.desktop.accessible(
-            "SNESKey9X - Default.ski", "frame", app="sneskey9x", showing=False)["states"],
-            "SNESKey9X's window to get the focus")
-        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
-
-    def test_an_open_hands_its_profile_to_a_running_one_and_the_exit_closes_it(self):
-        zandrel = self.prepare(Activate="True", CloseS="True")
-        # One the user started before, without a profile.
-        runner = subprocess.Popen(
-            self.desktop.as_user([os.path.join(zandrel.program_dir, "sneskey9x")]),
-            env=dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(end_process, runner)
-        first = self.wait_own9x("shown", "the SNESKey9X started by hand to show its window")
-        zandrel.args = [self.profile]
-        zandrel.start()
-        self.desktop.do("Open in SNESKey 9X", "push button")
-        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
-        self.desktop.accessible("SNESKey9X - Default.ski", app="sneskey9x", showing=False)
-        self.assertEqual(self.wait_own9x("shown", "SNESKey9X to show the profile"), first)
-        self.assertEqual(zandrel.alerts(), [])  # the hand-over is a success
-
-        self.desktop.do("Exit", "push button")
-        wait_until(lambda: not zandrel.running(), "Zandrel to exit")
-        wait_until(lambda: runner.poll() is not None, "SNESKey9X to close on Zandrel's exit")
-
 
 
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
