@@ -14,21 +14,34 @@ packages=(
   dosbox nasm
   libsdl2-dev libevdev-dev libudev-dev
   qt6-base-private-dev libwayland-dev wayland-protocols
-  weston sway kwin-wayland xwayland qt6-wayland grim
+  weston sway xwayland qt6-wayland grim
   qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
 )
 
+# Only the compositor: its recommends are the whole Plasma desktop.
+packages_alone=(kwin-wayland)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
+  installed "$package" || missing+=("$package")
+done
+missing_alone=()
+for package in "${packages_alone[@]}"; do
+  installed "$package" || missing_alone+=("$package")
 done
 # The pads' game-controller database, from one Debian package's file.
 trap '"$(dirname "$0")/fetch-pad-database.sh"' EXIT
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_alone[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missing_alone[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] ||
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+[ ${#missing_alone[@]} -eq 0 ] ||
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing_alone[@]}"
