@@ -1,23 +1,30 @@
 #include "editorlogic/PadSetupModel.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/LivePads.h"
+#include "editorlogic/QuickSetModel.h"
 #include "mapper/CompanionSetup.h"
 #include "mapper/PadControls.h"
 #include "mapper/PadMappingsFile.h"
+#include "profile/SlotNames.h"
 #include "session/Session.h"
 
 namespace zandrel {
 namespace {
 
-// The order Quick Set fills a pad's fields in.
-constexpr std::array<std::string_view, 12> kSnesWalk = {
-    "Up", "Down", "Left", "Right", "Select", "Start", "X", "Y", "A", "B", "L", "R"};
-constexpr std::array<std::string_view, 14> kSideWalk = {
-    "Up", "Down", "Left", "Right", "Start", "M", "X", "Y", "Z", "A", "B", "C", "L", "R"};
+// Quick Set's rows, top to bottom, that the pad has a button for.
+std::vector<std::string> WalkOf(Pad pad) {
+    const auto buttons = PadButtons(pad);
+    std::vector<std::string> walk;
+    for (std::string_view row : kQuickSetRowNames)
+        if (std::find(buttons.begin(), buttons.end(), row) != buttons.end()) walk.emplace_back(row);
+    return walk;
+}
 
 constexpr int kHatDirections[] = {1, 2, 4, 8};  // SDL_HAT_UP, RIGHT, DOWN, LEFT
 
@@ -36,11 +43,7 @@ PadSetupModel::PadSetupModel(const Session& session, std::string folder)
 
 void PadSetupModel::ChoosePad(Pad pad) {
     pad_ = pad;
-    walk_.clear();
-    if (pad == Pad::Side)
-        walk_.assign(kSideWalk.begin(), kSideWalk.end());
-    else
-        walk_.assign(kSnesWalk.begin(), kSnesWalk.end());
+    walk_ = WalkOf(pad);
     inputs_.clear();
     current_ = 0;
     device_.reset();

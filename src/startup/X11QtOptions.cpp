@@ -1,7 +1,7 @@
 #include "startup/X11QtOptions.h"
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace zandrel {

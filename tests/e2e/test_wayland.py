@@ -75,6 +75,16 @@ class SessionCases:
                             self.own9x("state"), what)
         return int(answer.split()[1])
 
+    def frame_active(self):
+        return "active" in self.desktop.accessible("Zandrel", "frame", showing=False)["states"]
+
+    def start_again(self, zandrel, args=(), **more_env):
+        """Starts the same Zandrel again, as the same user in the same session; its end."""
+        return subprocess.run(
+            self.desktop.as_user([os.path.join(zandrel.program_dir, "zandrel"), *args]),
+            env=dict(self.desktop.env, XDG_CONFIG_HOME=zandrel.config, HOME=zandrel.home,
+                     **more_env), capture_output=True, timeout=30)
+
     def close_own9x(self):
         # The next test's open would hand its profile to one left running.
         self.own9x("close")
@@ -103,8 +113,7 @@ class SessionCases:
         zandrel = self.prepare(Activate="True")
         zandrel.args = [self.profile]
         zandrel.start()
-        wait_until(lambda: "active" in self.desktop.accessible(
-            "Zandrel", "frame", showing=False)["states"], "the frame to have the focus")
+        wait_until(self.frame_active, "the frame to have the focus")
         self.desktop.do("Open in SNESKey 9X", "push button")
         wait_until(lambda: "active" in self.desktop.accessible(
             "SNESKey9X - Default.ski", "frame", app="sneskey9x", showing=False)["states"],
@@ -120,10 +129,7 @@ class SessionCases:
         self.desktop.accessible("Open in SNESKey 9X", "push button", showing=False)
         self.assertEqual(zandrel.alerts(), [])
         # With only those, a second start is a plain one: it hands over and ends.
-        again = subprocess.run(
-            self.desktop.as_user([os.path.join(zandrel.program_dir, "zandrel"), "-display", ":9"]),
-            env=dict(self.desktop.env, XDG_CONFIG_HOME=zandrel.config, HOME=zandrel.home),
-            capture_output=True, timeout=30)
+        again = self.start_again(zandrel, ["-display", ":9"])
         self.assertEqual(again.returncode, 0, again.stderr)
         self.assertEqual(zandrel.alerts(), [])
 
@@ -206,9 +212,6 @@ class WestonTest(SessionCases, WineCase, unittest.TestCase):
 class KWinTest(SessionCases, WineCase, unittest.TestCase):
     session = KWin
 
-    def frame_active(self):
-        return "active" in self.desktop.accessible("Zandrel", "frame", showing=False)["states"]
-
     def test_return_focus_gives_it_back_to_the_frame(self):
         zandrel = self.prepare(Activate="True", Grab="True")
         zandrel.args = [self.profile]
@@ -236,12 +239,10 @@ class KWinTest(SessionCases, WineCase, unittest.TestCase):
         # The user starts Zandrel again from a launcher, which hands the program it starts an
         # activation token; here SNESKey9X, the window with the focus, is the launcher.
         token = self.own9x("token").split()[1]
-        again = subprocess.run(
-            self.desktop.as_user([os.path.join(zandrel.program_dir, "zandrel")]),
-            env=dict(self.desktop.env, XDG_CONFIG_HOME=zandrel.config, HOME=zandrel.home,
-                     XDG_ACTIVATION_TOKEN=token), capture_output=True, timeout=30)
+        again = self.start_again(zandrel, XDG_ACTIVATION_TOKEN=token)
         self.assertEqual(again.returncode, 0, again.stderr)
-        wait_until(lambda: not self.frame(zandrel)["minimized"] and self.frame(zandrel)["active"],
+        wait_until(lambda: self.frame(zandrel) == dict(caption="Zandrel", minimized=False,
+                                                       active=True),
                    "the frame to come back, with the focus")
         self.assertTrue(zandrel.running())
 

@@ -14,22 +14,17 @@ WIN32_STANDIN = os.path.join(STANDINS, "win32", "SNESKEY9X.EXE")
 PROFILE = "[SNES]\r\nA = q\r\n"
 
 
-def need_wine():
+def setUpModule():
+    global desktop, wine
     if not shutil.which("wine") or not os.path.exists(WIN32_STANDIN):
         raise RuntimeError("these tests need wine and the Win32 stand-in "
                            f"({WIN32_STANDIN}): run scripts/install-deps.sh and build again")
-
-
-def setUpModule():
-    global desktop, wine, wine_env
-    need_wine()
     desktop = Desktop().start()
     try:
         wine = WinePrefix(desktop)
     except RuntimeError:
         desktop.stop()
         raise
-    wine_env = wine.env
 
 
 def tearDownModule():
@@ -59,7 +54,7 @@ class WineTest(unittest.TestCase):
         return zandrel
 
     def start(self, zandrel, args, path=None):
-        env = dict(wine_env, ZANDREL_STANDIN_LOG=self.log, XDG_STATE_HOME=self.state)
+        env = dict(wine.env, ZANDREL_STANDIN_LOG=self.log, XDG_STATE_HOME=self.state)
         if path is not None:
             env["PATH"] = path
         zandrel.args = args
@@ -173,7 +168,7 @@ class WineTest(unittest.TestCase):
                                     ClickOpen="False", Hide="False", Grab="False"))
         with open(self.profile, "wb") as out:
             out.write(f"[SNES]\r\nA = lctrl,q\r\n\r\nSKIProgPath = {game}\r\n".encode())
-        env = dict(wine_env, ZANDREL_STANDIN_LOG=self.log, XDG_STATE_HOME=self.state,
+        env = dict(wine.env, ZANDREL_STANDIN_LOG=self.log, XDG_STATE_HOME=self.state,
                    ZANDREL_STANDIN_TITLE="Game")
         zandrel.args = ["/R", self.profile]
         zandrel.start(env)

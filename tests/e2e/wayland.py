@@ -167,8 +167,8 @@ class KWin(_WaylandSession):
 
     def start(self):
         self._start_bus()
-        # Debian gives kwin_wayland a file capability (for its real-time scheduling), which a
-        # container without that capability refuses to run; a copy has none. Its platform
+        # Debian gives kwin_wayland a file capability (cap_sys_resource), which a container
+        # without that capability refuses to run; a copy has none. Its platform
         # plugin works only in a program of that file name.
         folder = os.path.join(self.runtime, "kwin")
         os.mkdir(folder)
