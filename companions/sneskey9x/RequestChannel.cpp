@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QWindow>
-#include <algorithm>
 #include <chrono>
 
 #include "CompanionWindow.h"
@@ -70,11 +69,7 @@ LocalMessage RequestChannel::Answer(const LocalMessage& request) {
     if (word == own9x::kFocusToken) {
         QWindow* focused = QGuiApplication::focusWindow();
         const std::string token = FocusToken(focused ? focused : window_.windowHandle());
-        // A token is one word of printable text; anything else is no token.
-        const bool usable = !token.empty() && std::all_of(token.begin(), token.end(), [](char c) {
-            return static_cast<unsigned char>(c) > ' ' && c != 0x7f;
-        });
-        return usable ? Say(own9x::kToken, token) : Say(own9x::kNone);
+        return token.empty() ? Say(own9x::kNone) : Say(own9x::kToken, token);
     }
     if (word == own9x::kClose) {
         // A start that follows listens in this one's place, not handing its

@@ -199,10 +199,13 @@ void LocalListener::Read(int client, QSocketNotifier* notifier) {
     received.append(chunk, static_cast<size_t>(count));
     const ReceivedLine line = ReadLocalLine(received);
     if (line.state == LineState::Partial) return;
-    const LocalMessage answer = line.state == LineState::Whole && answer_
-                                    ? answer_(line.message)
-                                    : LocalMessage{std::string(kRefusedAnswer), {}};
-    SendAll(client, LineOf(answer));
+    const LocalMessage refused{std::string(kRefusedAnswer), {}};
+    std::string reply =
+        LineOf(line.state == LineState::Whole && answer_ ? answer_(line.message) : refused);
+    // An answer that holds what the asker could not read as one line (a value
+    // from elsewhere) is refused instead.
+    if (ReadLocalLine(reply).state != LineState::Whole) reply = LineOf(refused);
+    SendAll(client, reply);
     Drop(client, notifier);
 }
 

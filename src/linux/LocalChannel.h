@@ -27,7 +27,8 @@ std::optional<LocalMessage> AskLocal(const QString& address, const LocalMessage&
 // Listens at `address`, a Unix socket the event loop watches (no thread, no
 // network library), for requests of the same user, one a connection, and
 // answers each with what `answer` returns. A request that is malformed gets
-// kRefusedAnswer and is not handed on; one cut short gets nothing. A
+// kRefusedAnswer and is not handed on; one cut short gets nothing; an
+// answer that cannot be sent as one line is sent as kRefusedAnswer. A
 // socket left behind by a program of this user that ended without removing it
 // is replaced; one a running program answers at is left to it.
 class LocalListener : public QObject {

@@ -140,7 +140,8 @@ TEST_F(LocalChannelTest, AMessageThatCannotBeOneLineIsNotSent) {
     int asked = 0;
     ASSERT_TRUE(listener.Listen(address, [&](const LocalMessage& request) {
         ++asked;
-        return request;
+        // An answer that holds a value from elsewhere, such as a token.
+        return request.word == "token" ? LocalMessage{"token", "a\nclosed"} : request;
     }));
     EXPECT_EQ(WhileAnswering([this] {
                   return AskLocal(address, {"open", "/a b/c.ski"}, 5s);
@@ -148,6 +149,11 @@ TEST_F(LocalChannelTest, AMessageThatCannotBeOneLineIsNotSent) {
               (LocalMessage{"open", "/a b/c.ski"}));
     EXPECT_EQ(AskLocal(address, {"open", "/a\nclose"}, 5s), std::nullopt);
     EXPECT_EQ(asked, 1);
+    // Nor is such an answer: the asker is refused instead.
+    EXPECT_EQ(WhileAnswering([this] {
+                  return AskLocal(address, {"token", ""}, 5s);
+              }),
+              (LocalMessage{"refused", ""}));
 }
 
 TEST_F(LocalChannelTest, ARunningListenerKeepsItsPlaceAndStoppingFreesIt) {
