@@ -18,8 +18,9 @@ packages=(
   qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
 )
 
-# Only the compositor: its recommends are the whole Plasma desktop.
-packages_alone=(kwin-wayland)
+# Without their recommends, which are the whole Plasma or GNOME desktop: the compositors, and
+# GNOME's shell with the AppIndicator extension (its tray).
+packages_alone=(kwin-wayland gnome-shell mutter gnome-shell-extension-appindicator)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

@@ -29,12 +29,12 @@ import pyatspi
 
 
 def application(name):
+    # With GTK's platform theme (GNOME's desktop) a Qt program's GTK part joins the bus too,
+    # as an application of the same name with no windows: the one with windows is the program.
     desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == name:
-            return app
-    return None
+    found = [app for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount))
+             if app is not None and app.name == name]
+    return max(found, key=lambda app: app.childCount > 0, default=None)
 
 
 def walk(node, depth=0):

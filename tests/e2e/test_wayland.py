@@ -15,7 +15,7 @@ import unittest
 
 from harness import (AFTER_FIRST_START, STANDINS, WinePrefix, Zandrel, end_process,
                      standin_records, wait_until)
-from wayland import KWin, Sway, Weston
+from wayland import Gnome, KWin, Sway, Weston
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
 PROFILE = "[SNES]\r\nA = q\r\n"
@@ -315,6 +315,11 @@ class SwayTest(SessionCases, unittest.TestCase):
         wait_until(lambda: not zandrel.running(), "Zandrel to exit from the panel's menu")
         self.assertEqual(zandrel.process.returncode, 0)
         wait_until(lambda: not mine(), "the icon to leave the panel")
+
+
+@unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
+class GnomeTest(SessionCases, unittest.TestCase):
+    session = Gnome
 
 
 if __name__ == "__main__":

@@ -10,8 +10,12 @@ start as native Wayland clients as they do on GNOME's and KDE Plasma's desktops:
              window the focus only with an activation token that the focused window asked
              for, as Plasma does. No panel, so no notification area. windows() and
              minimize() see and do what its task manager would, through KWin's scripting.
+  Gnome()    GNOME Shell headless, with mutter's Xwayland, optionally with Debian's AppIndicator
+             extension (GNOME's tray). A test-only extension (gnome_shell_test/) lists the
+             windows, notifications and top-bar icons and gives input through mutter's virtual
+             pointer and keyboard, so that every press has a serial as a user's has.
 
-Both are Desktops: `display` is Xwayland's (only X11 clients' windows are seen there), `env`
+All are Desktops: `display` is Xwayland's (only X11 clients' windows are seen there), `env`
 holds WAYLAND_DISPLAY, and run()/Zandrel run as the session's user. Session.available() says
 why one cannot run here (its compositor not installed), for a skip.
 """
@@ -20,6 +24,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -227,3 +232,143 @@ class KWin(_WaylandSession):
     def stop(self):
         super().stop()
         self.log.close()
+
+
+class Gnome(_WaylandSession):
+    compositor = "gnome-shell"
+    test_extension = "zandrel-test@zandrel.invalid"
+    tray_extension = "ubuntu-appindicators@ubuntu.com"
+
+    def __init__(self, tray=False):
+        super().__init__(tray=tray)
+        self.socket = "wayland-zandrel"
+        self.home = tempfile.mkdtemp(prefix="zandrel-gnome-")
+        # What GNOME's login sets for the programs of a session.
+        self.env.update(XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_TYPE="wayland",
+                        XDG_SESSION_DESKTOP="gnome")
+
+    @classmethod
+    def available(cls):
+        reason = super().available()
+        if reason is None and not os.path.isdir(
+                f"/usr/share/gnome-shell/extensions/{cls.tray_extension}"):
+            reason = "gnome-shell-extension-appindicator is not installed"
+        return reason
+
+    def start(self):
+        self._start_bus()
+        # GNOME Shell asks logind on the system bus and ends without one that answers: a
+        # private bus, on which no logind is, answers at once.
+        system = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                                 "--print-pid=1"], env=self.env, capture_output=True, text=True,
+                                check=True).stdout.split()
+        self.system_bus_pid = int(system[1])
+        config = os.path.join(self.home, ".config")
+        data = os.path.join(self.home, ".local", "share")
+        extension = os.path.join(data, "gnome-shell", "extensions", self.test_extension)
+        shutil.copytree(os.path.join(HERE, "gnome_shell_test"), extension)
+        # The session's settings, as GNOME keeps them in the user's home (a key file, read
+        # without the dconf service).
+        extensions = [self.test_extension] + ([self.tray_extension] if self.tray else [])
+        os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+        with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as out:
+            out.write("[org/gnome/shell]\n"
+                      f"enabled-extensions={extensions!r}\n"
+                      "disable-user-extensions=false\n"
+                      "welcome-dialog-last-shown-version='999'\n")
+        ready = os.path.join(self.runtime, "gnome-shell-ready")
+        env = dict(self.env, HOME=self.home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
+                   XDG_CACHE_HOME=os.path.join(self.home, ".cache"), GSETTINGS_BACKEND="keyfile",
+                   DBUS_SYSTEM_BUS_ADDRESS=system[0], ZANDREL_SHELL_READY=ready)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
+            env.pop(name, None)
+        self.log = open(os.path.join(self.runtime, "gnome-shell.log"), "w")
+        shell = subprocess.Popen(
+            ["gnome-shell", "--headless", "--wayland", "--virtual-monitor", "1280x1024",
+             f"--wayland-display={self.socket}"], env=env, stdout=self.log, stderr=self.log)
+        self.processes.append(shell)
+        try:
+            wait_until(lambda: os.path.exists(ready) or shell.poll() is not None,
+                       "GNOME Shell to start (its test extension's word)")
+        except AssertionError as timeout:
+            raise AssertionError(f"{timeout}; it said: {self.said()}") from None
+        if shell.poll() is not None:
+            raise AssertionError(f"GNOME Shell ended with {shell.returncode} at start-up; it "
+                                 f"said: {self.said()}")
+        with open(ready) as announced:
+            started = json.load(announced)
+        # Xwayland's display, which mutter started, and the key X11 programs need for it.
+        self.display = started["display"]
+        self.env.update(DISPLAY=self.display, XAUTHORITY=started["xauthority"],
+                        WAYLAND_DISPLAY=self.socket)
+        if self.tray:
+            wait_until(lambda: self.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                 "string:org.kde.StatusNotifierWatcher"]).stdout.strip().endswith("true"),
+                "the AppIndicator extension to offer its tray (org.kde.StatusNotifierWatcher)")
+        return self
+
+    def said(self):
+        self.log.flush()
+        with open(self.log.name, errors="replace") as log:
+            return log.read()[-3000:].strip() or "nothing"
+
+    def shell(self, method, *args):
+        """Calls the test extension's method; its JSON answer, None for none."""
+        def typed(value):
+            kind = {bool: "boolean", int: "uint32", float: "double", str: "string"}[type(value)]
+            return f"{kind}:{str(value).lower() if kind == 'boolean' else value}"
+        result = self.run(["dbus-send", "--session", "--print-reply", "--dest=org.gnome.Shell",
+                           "/io/zandrel/ShellTest", f"io.zandrel.ShellTest.{method}",
+                           *map(typed, args)])
+        if result.returncode != 0:
+            raise AssertionError(f"GNOME Shell's test extension, {method}: {result.stderr}")
+        # dbus-send prints a string as it is, between its own quotes.
+        answer = result.stdout.split("\n", 1)[1].strip() if "\n" in result.stdout else ""
+        found = re.fullmatch(r'string "(.*)"', answer, re.S)
+        return json.loads(found.group(1)) if found else None
+
+    def all_windows(self):
+        """Every window the shell has: title, pid, minimized, focus, attention, x11, wm_class,
+        app_id, app (the name the top bar shows), decorated, rect."""
+        return self.shell("Windows")
+
+    def windows(self, pid):
+        """The windows of the process pid: caption, minimized, active (as KWin's)."""
+        return [dict(caption=w["title"], minimized=w["minimized"], active=w["focus"])
+                for w in self.all_windows() if w["pid"] == pid]
+
+    def minimize(self, pid, caption):
+        self.shell("Minimize", pid, caption)
+
+    def activate(self, pid, caption):
+        """What a click on the window's "is ready" notification or in the overview does."""
+        self.shell("Activate", pid, caption)
+
+    def click_at(self, x, y, button=1, count=1, hold_ms=0, gap_ms=120):
+        """Clicks through mutter's virtual pointer; hold_ms 0 presses and releases at once."""
+        self.shell("Move", float(x), float(y))
+        self.shell("Click", button, count, hold_ms, gap_ms)
+
+    def click_accessible(self, name, role=None, button=1, count=1, app="Zandrel", hold_ms=0):
+        x, y, width, height = self.accessible(name, role, app)["extents"]
+        self.click_at(x + width // 2, y + height // 2, button, count, hold_ms)
+
+    def tray_icons(self):
+        return self.shell("TrayIcons")
+
+    def notifications(self):
+        return self.shell("Notifications")
+
+    def screenshot(self, path):
+        self.shell("Screenshot", os.path.abspath(path))
+
+    def stop(self):
+        super().stop()
+        try:
+            os.kill(self.system_bus_pid, signal.SIGTERM)
+        except (AttributeError, ProcessLookupError):
+            pass
+        self.log.close()
+        shutil.rmtree(self.home, ignore_errors=True)
