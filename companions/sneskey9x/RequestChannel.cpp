@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "CompanionWindow.h"
-#include "FocusToken.h"
+#include "linux/WaylandActivation.h"
 #include "platform/CompanionChannel.h"
 
 namespace zandrel::companion {
@@ -13,6 +13,8 @@ namespace {
 
 // The running program answers at once; a loaded machine may keep it a while.
 constexpr std::chrono::seconds kHandOffWait{5};
+// A window just shown gets the keyboard from the compositor in moments.
+constexpr std::chrono::seconds kFocusWait{5};
 
 QString Address() {
     return LocalAddressHere(std::string(kOwnSnesKey9XName));
@@ -67,8 +69,9 @@ LocalMessage RequestChannel::Answer(const LocalMessage& request) {
         return Say(own9x::kMinimized);
     }
     if (word == own9x::kFocusToken) {
+        if (window_.isVisible() && !window_.Minimized()) WaitForFocus(kFocusWait);
         QWindow* focused = QGuiApplication::focusWindow();
-        const std::string token = FocusToken(focused ? focused : window_.windowHandle());
+        const std::string token = AskActivationToken(focused ? focused : window_.windowHandle());
         return token.empty() ? Say(own9x::kNone) : Say(own9x::kToken, token);
     }
     if (word == own9x::kClose) {

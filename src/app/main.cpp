@@ -12,6 +12,7 @@
 #include "linux/QtProcesses.h"
 #include "linux/QtPrompts.h"
 #include "linux/QtSettingsStore.h"
+#include "linux/WaylandActivation.h"
 #include "linux/X11NativeKeys.h"
 #include "linux/X11WindowSystem.h"
 #include "session/Session.h"
@@ -73,8 +74,12 @@ int main(int argc, char* argv[]) {
     // Later starts find this one from now on; one that started with words
     // leaves the hand-over to a Zandrel that already has it.
     zandrel::HandOverListener handOverListener;
-    handOverListener.Listen(handOver,
-                            [&frame](const std::string& token) { frame.ComeBack(token); });
+    // A start from a terminal brings no token: the frame asks for one itself,
+    // which a desktop that does not grant it turns into a request for the
+    // user's attention ("Zandrel is ready"), so that a start always shows.
+    handOverListener.Listen(handOver, [&frame](const std::string& token) {
+        frame.ComeBack(token.empty() ? zandrel::AskActivationToken(frame.windowHandle()) : token);
+    });
     prompts.beforeShow = [&frame] { frame.Render(); };
     zandrel::RunStartup(session);
     if (session.shared.Exiting) return 0;

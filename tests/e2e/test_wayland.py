@@ -85,6 +85,10 @@ class SessionCases:
             env=dict(self.desktop.env, XDG_CONFIG_HOME=zandrel.config, HOME=zandrel.home,
                      **more_env), capture_output=True, timeout=30)
 
+    def click_open(self):
+        """The user's click on "Open in SNESKey 9X"."""
+        self.desktop.do("Open in SNESKey 9X", "push button")
+
     def close_own9x(self):
         # The next test's open would hand its profile to one left running.
         self.own9x("close")
@@ -189,6 +193,54 @@ class WineCase:
                    "SNESKey9X's window to close")
 
 
+class ReturnFocusCase:
+    """Sessions that hand the focus on with a token of the window that has it."""
+
+    def test_return_focus_gives_it_back_to_the_frame(self):
+        self.check_return_focus()
+
+    def check_return_focus(self, **env):
+        zandrel = self.prepare(Activate="True", Grab="True")
+        zandrel.args = [self.profile]
+        zandrel.start(env)
+        wait_until(self.frame_active, "the frame to have the focus")
+        self.click_open()
+        self.wait_own9x("shown", "SNESKey9X to show its window")
+        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+        wait_until(self.frame_active, "the frame to get the focus back from SNESKey9X")
+        self.assertEqual(zandrel.alerts(), [])
+
+
+class SecondStartCase:
+    """Sessions whose windows a test can minimise (windows(), minimize())."""
+
+    def frame(self, zandrel):
+        frames = [w for w in self.desktop.windows(zandrel.process.pid) if w["caption"] == "Zandrel"]
+        return frames[0] if frames else None
+
+    def open_and_minimise(self, zandrel):
+        zandrel.args = [self.profile]
+        zandrel.start()
+        wait_until(self.frame_active, "the frame to have the focus")
+        self.click_open()
+        wait_until(lambda: self.own9x("token"), "SNESKey9X to have the focus")
+        self.desktop.minimize(zandrel.process.pid, "Zandrel")
+        wait_until(lambda: self.frame(zandrel)["minimized"], "the frame to be minimised")
+
+    def test_a_second_start_brings_a_minimised_frame_back(self):
+        zandrel = self.prepare(Activate="True")
+        self.open_and_minimise(zandrel)
+        # The user starts Zandrel again from a launcher, which hands the program it starts an
+        # activation token; here SNESKey9X, the window with the focus, is the launcher.
+        token = self.own9x("token").split()[1]
+        again = self.start_again(zandrel, XDG_ACTIVATION_TOKEN=token)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        wait_until(lambda: self.frame(zandrel) == dict(caption="Zandrel", minimized=False,
+                                                       active=True),
+                   "the frame to come back, with the focus")
+        self.assertTrue(zandrel.running())
+
+
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
 class WestonTest(SessionCases, WineCase, unittest.TestCase):
     session = Weston
@@ -209,46 +261,11 @@ class WestonTest(SessionCases, WineCase, unittest.TestCase):
 
 
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
-class KWinTest(SessionCases, WineCase, unittest.TestCase):
+class KWinTest(SessionCases, ReturnFocusCase, SecondStartCase, WineCase, unittest.TestCase):
     session = KWin
 
-    def test_return_focus_gives_it_back_to_the_frame(self):
-        zandrel = self.prepare(Activate="True", Grab="True")
-        zandrel.args = [self.profile]
-        zandrel.start()
-        wait_until(self.frame_active, "the frame to have the focus")
-        self.desktop.do("Open in SNESKey 9X", "push button")
-        self.wait_own9x("shown", "SNESKey9X to show its window")
-        self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
-        wait_until(self.frame_active, "the frame to get the focus back from SNESKey9X")
-        self.assertEqual(zandrel.alerts(), [])
-
-    def frame(self, zandrel):
-        frames = [w for w in self.desktop.windows(zandrel.process.pid) if w["caption"] == "Zandrel"]
-        return frames[0] if frames else None
-
-    def test_a_second_start_brings_a_minimised_frame_back(self):
-        zandrel = self.prepare(Activate="True")
-        zandrel.args = [self.profile]
-        zandrel.start()
-        wait_until(self.frame_active, "the frame to have the focus")
-        self.desktop.do("Open in SNESKey 9X", "push button")
-        wait_until(lambda: self.own9x("token"), "SNESKey9X to have the focus")
-        self.desktop.minimize(zandrel.process.pid, "Zandrel")
-        wait_until(lambda: self.frame(zandrel)["minimized"], "the frame to be minimised")
-        # The user starts Zandrel again from a launcher, which hands the program it starts an
-        # activation token; here SNESKey9X, the window with the focus, is the launcher.
-        token = self.own9x("token").split()[1]
-        again = self.start_again(zandrel, XDG_ACTIVATION_TOKEN=token)
-        self.assertEqual(again.returncode, 0, again.stderr)
-        wait_until(lambda: self.frame(zandrel) == dict(caption="Zandrel", minimized=False,
-                                                       active=True),
-                   "the frame to come back, with the focus")
-        self.assertTrue(zandrel.running())
-
-
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
-class SwayTest(SessionCases, unittest.TestCase):
+class SwayTest(SessionCases, ReturnFocusCase, unittest.TestCase):
     session = Sway
 
     def panel(self, *args):
@@ -318,8 +335,37 @@ class SwayTest(SessionCases, unittest.TestCase):
 
 
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
-class GnomeTest(SessionCases, unittest.TestCase):
+class GnomeTest(SessionCases, ReturnFocusCase, SecondStartCase, unittest.TestCase):
     session = Gnome
+
+    def click_open(self):
+        # Through mutter's virtual pointer: input with a serial, as a user's click has, pressed
+        # and released at once.
+        self.desktop.click_accessible("Open in SNESKey 9X", "push button")
+
+    def test_return_focus_as_an_x11_program(self):
+        # Zandrel and SNESKey9X as X11 programs of mutter's Xwayland.
+        self.check_return_focus(QT_QPA_PLATFORM="xcb")
+
+    def test_a_start_without_a_token_shows_the_frame_or_asks_for_attention(self):
+        zandrel = self.prepare(Activate="True")
+        self.open_and_minimise(zandrel)
+        # Started from a terminal: no activation token.
+        again = self.start_again(zandrel)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        back = dict(caption="Zandrel", minimized=False, active=True)
+        ready = lambda: [n for n in self.desktop.notifications()
+                         if n["body"] == "\u201cZandrel\u201d is ready"]
+        wait_until(lambda: self.frame(zandrel) == back or ready(),
+                   "the frame to come back or GNOME to say that Zandrel is ready")
+        self.shot("second-start-ready")
+        if self.frame(zandrel) != back:
+            self.assertTrue([w for w in self.desktop.all_windows()
+                             if w["pid"] == zandrel.process.pid and w["title"] == "Zandrel"
+                             and w["attention"]])
+            # One click on that notice brings it back.
+            self.desktop.activate(zandrel.process.pid, "Zandrel")
+            wait_until(lambda: self.frame(zandrel) == back, "the frame to come back, focused")
 
 
 if __name__ == "__main__":

@@ -126,6 +126,8 @@ class Sway(_WaylandSession):
         config = os.path.join(self.home, "config")
         with open(config, "w") as out:
             out.write("xwayland enable\n"
+                      # An activation with a token of the focused window gives the focus.
+                      "focus_on_window_activation focus\n"
                       "output HEADLESS-1 resolution 1280x1024\n"
                       # The bar's tray is the StatusNotifierItem host programs put icons in.
                       + ("bar {\n  status_command while :; do echo Zandrel; sleep 3600; done\n"
@@ -351,8 +353,20 @@ class Gnome(_WaylandSession):
         self.shell("Move", float(x), float(y))
         self.shell("Click", button, count, hold_ms, gap_ms)
 
-    def click_accessible(self, name, role=None, button=1, count=1, app="Zandrel", hold_ms=0):
+    def click_accessible(self, name, role=None, button=1, count=1, app="Zandrel",
+                         window="Zandrel", hold_ms=0):
+        """Clicks the middle of that object of the program's window titled `window`."""
         x, y, width, height = self.accessible(name, role, app)["extents"]
+        shown = wait_until(lambda: [w for w in self.all_windows() if w["title"] == window],
+                           f"GNOME Shell to have the window {window!r}")[0]
+        if not shown["x11"]:
+            # A Wayland program knows only where things are in its window, whose frame
+            # rectangle holds the title bar Qt draws around it.
+            left, top, outer_width, outer_height = shown["rect"]
+            inner = self.accessible(window, "frame", app, showing=False)["extents"]
+            side = (outer_width - inner[2]) // 2
+            x += left + side
+            y += top + outer_height - inner[3] - side
         self.click_at(x + width // 2, y + height // 2, button, count, hold_ms)
 
     def tray_icons(self):

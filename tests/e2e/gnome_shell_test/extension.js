@@ -137,7 +137,9 @@ class ShellTest {
 
     Notifications() {
         return JSON.stringify(Main.messageTray.getSources().flatMap(source =>
-            source.notifications.map(n => ({ source: source.title, title: n.title }))));
+            source.notifications.map(n => ({
+                source: source.title, title: n.title, body: n.bannerBodyText,
+            }))));
     }
 
     ScreenshotAsync([path], invocation) {
