@@ -18,6 +18,7 @@
 #include "AboutWindow.h"
 #include "common/KnownPads.h"
 #include "common/MappedProfile.h"
+#include "linux/WaylandActivation.h"
 #include "profile/PadTable.h"
 
 namespace zandrel::companion {
@@ -183,9 +184,10 @@ void CompanionWindow::ChooseProfile() {
 
 void CompanionWindow::ShowAbout() {
     if (!about_) about_ = new AboutWindow(this);
+    const bool wasVisible = about_->isVisible();
     about_->show();
     about_->raise();
-    about_->activateWindow();
+    ActivateShownWindow(about_, wasVisible);
 }
 
 bool CompanionWindow::HideAbout() {
@@ -207,9 +209,10 @@ bool CompanionWindow::Minimized() const {
 void CompanionWindow::ComeToFront(const QString& path) {
     minimizeAsked_ = false;
     if (!path.isEmpty()) OpenProfile(path);
+    const bool wasVisible = isVisible();
     showNormal();
     raise();
-    activateWindow();
+    ActivateShownWindow(this, wasVisible);
 }
 
 void CompanionWindow::Render() {

@@ -71,15 +71,15 @@ int main(int argc, char* argv[]) {
     session.arguments = std::move(arguments);
 
     zandrel::FrameWindow frame(session);
+    // Without a token (a start from a terminal) the frame asks for one of its
+    // own, which a desktop that does not grant it turns into a request for the
+    // user's attention ("Zandrel is ready"): a start always shows.
+    frame.SetActivation(zandrel::ActivateShownWindow);
     // Later starts find this one from now on; one that started with words
     // leaves the hand-over to a Zandrel that already has it.
     zandrel::HandOverListener handOverListener;
-    // A start from a terminal brings no token: the frame asks for one itself,
-    // which a desktop that does not grant it turns into a request for the
-    // user's attention ("Zandrel is ready"), so that a start always shows.
-    handOverListener.Listen(handOver, [&frame](const std::string& token) {
-        frame.ComeBack(token.empty() ? zandrel::AskActivationToken(frame.windowHandle()) : token);
-    });
+    handOverListener.Listen(handOver,
+                            [&frame](const std::string& token) { frame.ComeBack(token); });
     prompts.beforeShow = [&frame] { frame.Render(); };
     zandrel::RunStartup(session);
     if (session.shared.Exiting) return 0;

@@ -297,10 +297,11 @@ void FrameWindow::HideFrame() {
 
 void FrameWindow::ShowFrameMaximized() {
     hiddenByCommand_ = false;
+    const bool wasVisible = isVisible();
     showMaximized();
     PlaceEditor();
     raise();
-    activateWindow();
+    activate_(this, wasVisible);
 }
 
 void FrameWindow::ComeBack(const std::string& activationToken) {
@@ -321,7 +322,7 @@ void FrameWindow::CloseFrame() {
 
 void FrameWindow::FocusEditor(const std::string& activationToken) {
     UseActivationToken(activationToken);
-    activateWindow();
+    activate_(this, isVisible());
     raise();
     editor_->setFocus();
 }

@@ -51,6 +51,12 @@ class FrameWindow : public QMainWindow, public UserInterface {
     void RestartPadReporter();
     // True once the frame has been drawn on the screen.
     bool Drawn() const { return drawn_; }
+    // How the frame activates its window once shown, told whether it was on
+    // the screen before (the desktop's way of it, which the program chooses);
+    // by default Qt's own.
+    void SetActivation(std::function<void(QWidget*, bool)> activate) {
+        activate_ = std::move(activate);
+    }
 
     // UserInterface
     void ProcessEvents() override;
@@ -104,6 +110,9 @@ class FrameWindow : public QMainWindow, public UserInterface {
     bool hiddenByCommand_ = false;
     bool unloaded_ = false;
     bool drawn_ = false;
+    std::function<void(QWidget*, bool)> activate_ = [](QWidget* window, bool) {
+        window->activateWindow();
+    };
     PadReporterProcess* padReporter_ = nullptr;
     std::function<void(const PadReportEvent&)> padListener_;
 };

@@ -4,9 +4,11 @@
 
 #include <qpa/qplatformnativeinterface.h>
 #include <unistd.h>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -156,6 +158,55 @@ bool OnWayland() {
 }
 
 }  // namespace
+
+void ActivateWindowNow(QWidget* widget) {
+    if (OnWayland() && qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")) {
+        const std::string token = AskActivationToken(widget->windowHandle());
+        // Qt's Wayland windows activate with the token in this variable, once,
+        // and then forget it.
+        if (!token.empty()) qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+    }
+    widget->activateWindow();
+}
+
+// Activates the widget once the compositor has shown its window's first
+// frame. Qt draws and sends that frame while it handles the first exposure,
+// and delivers an update asked for while a frame is out once the compositor
+// says it was shown (its frame callback).
+class ActivateWhenShown : public QObject {
+  public:
+    explicit ActivateWhenShown(QWidget* widget) : QObject(widget->windowHandle()), widget_(widget) {
+        parent()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed() && !drawn_) {
+            drawn_ = true;
+            QTimer::singleShot(0, window, [window] { window->requestUpdate(); });
+        } else if (event->type() == QEvent::UpdateRequest && drawn_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, widget_, [widget = widget_] {
+                if (widget->isVisible()) ActivateWindowNow(widget);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    bool drawn_ = false;
+};
+
+void ActivateShownWindow(QWidget* widget, bool wasVisible) {
+    if (OnWayland() && !wasVisible && widget->windowHandle() != nullptr &&
+        !widget->windowHandle()->isExposed()) {
+        new ActivateWhenShown(widget);
+        return;
+    }
+    ActivateWindowNow(widget);
+}
 
 void WaitForFocus(std::chrono::milliseconds wait) {
     if (QGuiApplication::focusWindow() != nullptr) return;
