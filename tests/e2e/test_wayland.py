@@ -15,7 +15,7 @@ import unittest
 
 from harness import (AFTER_FIRST_START, STANDINS, WinePrefix, Zandrel, end_process,
                      standin_records, wait_until)
-from wayland import Gnome, KWin, Sway, Weston
+from wayland import Gnome, GnomeWithTray, KWin, Sway, Weston
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
 PROFILE = "[SNES]\r\nA = q\r\n"
@@ -366,6 +366,88 @@ class GnomeTest(SessionCases, ReturnFocusCase, SecondStartCase, unittest.TestCas
             # One click on that notice brings it back.
             self.desktop.activate(zandrel.process.pid, "Zandrel")
             wait_until(lambda: self.frame(zandrel) == back, "the frame to come back, focused")
+
+
+@unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
+class GnomeTrayTest(unittest.TestCase):
+    """GNOME Shell with its AppIndicator extension: the icon as a GNOME user clicks it, through
+    mutter's virtual pointer."""
+
+    @classmethod
+    def setUpClass(cls):
+        reason = GnomeWithTray.available()
+        if reason:
+            raise unittest.SkipTest(reason)
+        cls.desktop = GnomeWithTray().start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def start(self, **options):
+        wait_until(lambda: not self.icons(), "the icon of the test before to leave the top bar")
+        zandrel = Zandrel(self.desktop)
+        self.addCleanup(zandrel.cleanup)
+        zandrel.write_settings(dict(SETTINGS, Min2Tray="True", **options,
+                                    WindowsLocation=os.path.join(zandrel.program_dir,
+                                                                 "sneskey9x")))
+        self.addCleanup(lambda: self.desktop.ask("sneskey9x", "close"))
+        zandrel.start()
+        self.zandrel = zandrel
+        wait_until(self.frame, "the frame to show")
+        return zandrel
+
+    def frame(self):
+        found = [w for w in self.desktop.all_windows()
+                 if w["pid"] == self.zandrel.process.pid and w["title"] == "Zandrel"]
+        return found[0] if found else None
+
+    def icons(self):
+        return [i for i in self.desktop.tray_icons() if "Show Zandrel" in i["items"]]
+
+    def icon(self):
+        return wait_until(self.icons, "Zandrel's icon in the top bar")[0]
+
+    def click_icon(self, count):
+        # Where the top bar has laid the icon out: the same place twice running.
+        placed = lambda: (lambda a, b: a == b and a[2] > 0 and a)(self.icon()["rect"],
+                                                                   self.icon()["rect"])
+        x, y, width, height = wait_until(placed, "the icon to have its place in the top bar")
+        self.desktop.click_at(x + width / 2, y + height / 2, count=count, gap_ms=50)
+
+    def test_a_click_opens_the_icon_menu_and_a_double_click_brings_the_frame_back(self):
+        self.start()
+        self.assertEqual(self.icon()["items"], ["Show Zandrel", "Hide Zandrel", "", "Run/Open",
+                                                "", "Exit Zandrel"])
+        # A click opens the menu (once the double-click time is over), not the frame.
+        self.click_icon(1)
+        icon = wait_until(lambda: self.icon()["menuOpen"] and self.icon(),
+                          "the icon's menu to open on a click")
+        x, y, width, height = icon["itemRects"][icon["items"].index("Hide Zandrel")]
+        self.desktop.click_at(x + width / 2, y + height / 2)
+        wait_until(lambda: self.frame() is None, "the frame to hide from the icon's menu")
+        wait_until(lambda: not self.icon()["menuOpen"], "the icon's menu to close after its use")
+        self.click_icon(2)
+        wait_until(lambda: (self.frame() or {}).get("focus"),
+                   "the frame to come back, focused, on a double click")
+        self.assertFalse(self.icon()["menuOpen"])
+
+    def test_opens_that_put_the_frame_away_leave_the_desktop_running(self):
+        # Each open hides the frame to the icon (MinOnRun, Min2Tray) and starts SNESKey9X; a
+        # double click on the icon brings the frame back for the next open. Every click is
+        # pressed and released at once.
+        self.start(MinOnRun="True", Activate="True")
+        for round in range(1, 21):
+            self.desktop.click_accessible("Open in SNESKey 9X", "push button")
+            wait_until(lambda: self.frame() is None, f"the frame to go to the icon ({round})")
+            wait_until(lambda: (self.desktop.ask("sneskey9x", "state") or "").startswith(
+                "shown "), f"SNESKey9X to show its window ({round})")
+            self.click_icon(2)
+            wait_until(lambda: (self.frame() or {}).get("focus"),
+                       f"the frame to come back, focused ({round})")
+            self.assertTrue(self.desktop.shell_alive(), self.desktop.said())
+        self.assertEqual(self.desktop.mutter_complaints(), [])
+        self.assertEqual(self.zandrel.alerts(), [])
 
 
 if __name__ == "__main__":

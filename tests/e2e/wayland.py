@@ -312,9 +312,12 @@ class Gnome(_WaylandSession):
         return self
 
     def said(self):
+        return self.said_all()[-3000:].strip() or "nothing"
+
+    def said_all(self):
         self.log.flush()
         with open(self.log.name, errors="replace") as log:
-            return log.read()[-3000:].strip() or "nothing"
+            return log.read()
 
     def shell(self, method, *args):
         """Calls the test extension's method; its JSON answer, None for none."""
@@ -386,3 +389,18 @@ class Gnome(_WaylandSession):
             pass
         self.log.close()
         shutil.rmtree(self.home, ignore_errors=True)
+
+
+class GnomeWithTray(Gnome):
+    """GNOME Shell with Debian's AppIndicator extension, the tray GNOME users add."""
+
+    def __init__(self):
+        super().__init__(tray=True)
+
+    def shell_alive(self):
+        return self.processes[-1].poll() is None
+
+    def mutter_complaints(self):
+        """What mutter said was wrong (its criticals and warnings about windows)."""
+        return [line for line in self.said_all().splitlines()
+                if "libmutter-CRITICAL" in line or "Trying to activate unmanaged" in line]

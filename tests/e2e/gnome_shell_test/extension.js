@@ -125,13 +125,18 @@ class ShellTest {
     }
 
     TrayIcons() {
+        const rect = actor => [...actor.get_transformed_position(), ...actor.get_transformed_size()];
         return JSON.stringify(Object.entries(Main.panel.statusArea)
             .filter(([key, item]) => item && key.startsWith('appindicator-'))
             .map(([key, item]) => {
-                const [x, y] = item.get_transformed_position();
-                const [width, height] = item.get_transformed_size();
-                return { key, rect: [x, y, width, height], menuOpen: item.menu?.isOpen ?? false,
-                    items: (item.menu?._getMenuItems?.() ?? []).map(m => m.label?.text ?? '') };
+                const entries = (item.menu?._getMenuItems?.() ?? []).filter(m => m.visible);
+                const open = item.menu?.isOpen ?? false;
+                // A closed menu's items have no place on the screen.
+                return {
+                    key, rect: rect(item), menuOpen: open,
+                    items: entries.map(m => m.label?.text ?? ''),
+                    itemRects: open ? entries.map(m => rect(m)) : [],
+                };
             }));
     }
 
