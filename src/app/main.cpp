@@ -48,6 +48,9 @@ int main(int argc, char* argv[]) {
     // The resources live in the static zandrel_gui library, so they must be registered by hand.
     Q_INIT_RESOURCE(zandrel_ui);
     QApplication::setApplicationName(QStringLiteral("Zandrel"));
+    // The desktop entry's name: Wayland desktops find the program's name and
+    // icon by it (its windows' app id), for the top bar and the task switcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zandrel.Zandrel"));
     QApplication::setOrganizationName(QStringLiteral("Zandrel"));
     // The frame may be hidden to the notification area while a message box
     // opens and closes; only closing the frame ends the program.

@@ -347,6 +347,18 @@ class GnomeTest(SessionCases, ReturnFocusCase, SecondStartCase, unittest.TestCas
         # Zandrel and SNESKey9X as X11 programs of mutter's Xwayland.
         self.check_return_focus(QT_QPA_PLATFORM="xcb")
 
+    def test_the_top_bar_names_the_program_by_its_desktop_entry(self):
+        for platform in ({}, {"QT_QPA_PLATFORM": "xcb"}):
+            with self.subTest(**platform):
+                zandrel = self.prepare()
+                zandrel.start(platform)
+                self.desktop.accessible("Zandrel", "frame", showing=False)
+                frame = wait_until(lambda: [w for w in self.desktop.all_windows() if
+                                            w["pid"] == zandrel.process.pid], "the frame")[0]
+                self.assertEqual(frame["app"], "Zandrel")
+                self.shot("frame-" + ("x11" if platform else "wayland"))
+                end_process(zandrel.process)
+
     def test_a_start_without_a_token_shows_the_frame_or_asks_for_attention(self):
         zandrel = self.prepare(Activate="True")
         self.open_and_minimise(zandrel)

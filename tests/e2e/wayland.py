@@ -28,7 +28,7 @@ import signal
 import subprocess
 import tempfile
 
-from harness import HERE, Desktop, wait_until
+from harness import BINARY, HERE, Desktop, wait_until
 
 # The ordinary user sway's session runs as: one every Debian system has.
 SESSION_UID = 65534
@@ -278,6 +278,19 @@ class Gnome(_WaylandSession):
                       f"enabled-extensions={extensions!r}\n"
                       "disable-user-extensions=false\n"
                       "welcome-dialog-last-shown-version='999'\n")
+        # Zandrel's desktop entry and icon, as an installed Zandrel has them: the shell names
+        # and shows a program's windows by the entry their app id names.
+        repository = os.path.join(HERE, "..", "..")
+        os.makedirs(os.path.join(data, "applications"))
+        with open(os.path.join(repository, "packaging", "org.zandrel.Zandrel.desktop")) as entry:
+            # GLib passes over an entry whose program is not there.
+            text = entry.read().replace("Exec=zandrel ", f"Exec={os.path.abspath(BINARY)} ")
+        with open(os.path.join(data, "applications", "org.zandrel.Zandrel.desktop"), "w") as out:
+            out.write(text)
+        icons = os.path.join(data, "icons", "hicolor", "48x48", "apps")
+        os.makedirs(icons)
+        shutil.copy(os.path.join(repository, "assets", "icons", "zandrel-48.png"),
+                    os.path.join(icons, "zandrel.png"))
         ready = os.path.join(self.runtime, "gnome-shell-ready")
         env = dict(self.env, HOME=self.home, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
                    XDG_CACHE_HOME=os.path.join(self.home, ".cache"), GSETTINGS_BACKEND="keyfile",
