@@ -36,12 +36,13 @@ DISPLAY_HEADER = re.compile(
     r"^(Q[A-Za-z]|Qt[A-Za-z]*/|X11/|xcb/|xkbcommon/|wayland-|GL/|GLES|EGL/|SDL|gtk/|gdk/)")
 SOURCE_ENDINGS = {".h", ".hh", ".hpp", ".hxx", ".inc", ".inl", ".ipp", ".tpp",
                   ".c", ".cc", ".cpp", ".cxx"}
-COMPANION_PARTS = ("common", "sneskey", "sneskey9x")
+COMPANION_STAGES = ("padinput", "keyoutput", "mapping", "reporter")
+COMPANION_PARTS = COMPANION_STAGES + ("sneskey", "sneskey9x")
 
 
 def companion_part(header):
-    """The companion folder a header names ("common/PadMapping.h" or
-    "companions/common/PadMapping.h"), or None."""
+    """The companion folder a header names ("mapping/PadMapping.h" or
+    "companions/mapping/PadMapping.h"), or None."""
     parts = header.split("/")
     if parts[0] == "companions":
         parts = parts[1:]
@@ -118,9 +119,11 @@ def main():
     files += [(p, Level(top, False)) for p in sources(repo / "tests/standins")]
     for part in sorted(d for d in (repo / "bench").glob("*") if d.is_dir()):
         files += [(p, Level(-1, False)) for p in sources(part)]
-    for part in COMPANION_PARTS:
-        also = () if part == "common" else (implementations,)
-        files += [(p, Level(rank[companion_base], False, companion=part, also=also))
+    # The runtime's tests and benchmark are held as its stages are.
+    for part in COMPANION_PARTS + ("tests", "bench"):
+        stage = part in COMPANION_STAGES + ("tests", "bench")
+        also = () if stage else (implementations,)
+        files += [(p, Level(rank[companion_base], False, companion=part if part in COMPANION_PARTS else COMPANION_STAGES[-1], also=also))
                   for p in sources(repo / "companions" / part)]
 
     for path, level in files:
@@ -147,7 +150,7 @@ def main():
                 part = companion_part(header)
                 if level.companion is None:
                     findings.append(f'{where}: "{header}": only the companions include their headers')
-                elif level.companion == "common" and part != "common":
+                elif level.companion in COMPANION_STAGES and part not in COMPANION_STAGES:
                     findings.append(f'{where}: "{header}": the shared part includes no companion')
             elif level.display_free and DISPLAY_HEADER.match(header):
                 findings.append(f"{where}: display header <{header}> in a display-free file")

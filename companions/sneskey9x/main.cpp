@@ -10,8 +10,8 @@
 #include "CompanionWindow.h"
 #include "ExitOnSignal.h"
 #include "RequestChannel.h"
-#include "common/PadMapping.h"
-#include "common/SetupOptions.h"
+#include "mapping/PadMapping.h"
+#include "mapping/SetupOptions.h"
 
 namespace {
 

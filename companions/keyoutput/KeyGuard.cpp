@@ -20,7 +20,7 @@
 #include <new>
 
 #include "KeyGuard.h"
-#include "PadMapping.h"
+#include "mapping/PadMapping.h"
 
 namespace zandrel::companion {
 namespace {

@@ -22,14 +22,14 @@
 #include <optional>
 #include <thread>
 
-#include "AssignPads.h"
-#include "HotplugWatch.h"
-#include "KeyOutput.h"
-#include "KnownPads.h"
-#include "PadWaiter.h"
-#include "SdlPads.h"
-#include "VirtualPadFeed.h"
+#include "keyoutput/KeyOutput.h"
 #include "mapper/Engine.h"
+#include "padinput/AssignPads.h"
+#include "padinput/HotplugWatch.h"
+#include "padinput/KnownPads.h"
+#include "padinput/PadWaiter.h"
+#include "padinput/SdlPads.h"
+#include "padinput/VirtualPadFeed.h"
 
 namespace zandrel::companion {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PadMapping.h"
+#include "mapping/PadMapping.h"
 
 namespace zandrel::companion {
 
