@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "mapper/CompanionSetup.h"
 #include "mapper/KeySink.h"
-#include "mapping/PadMapping.h"
 
 namespace zandrel::companion {
 
