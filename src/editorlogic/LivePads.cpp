@@ -20,8 +20,10 @@ class NoKeys final : public KeySink {
     void Flush() override {}
 };
 
-// A run's steps (a long hold that has gone through this many starts again
-// from the buttons held, in the order pressed, so the record stays small).
+// The most steps kept of one pad's hold. A hold that goes on through more
+// starts its record again from the buttons held, in the order pressed, so
+// that it stays small; the engine's answer then differs only where a shift
+// button was let go while a direction stayed held.
 constexpr std::size_t kMostSteps = 256;
 
 bool Has(const std::vector<std::string>& held, std::string_view button) {
