@@ -23,7 +23,7 @@ class NoKeys final : public KeySink {
 // The most steps kept of one pad's hold. A hold that goes on through more
 // starts its record again from the buttons held, in the order pressed, so
 // that it stays small; the engine's answer then differs only where a shift
-// button was let go while a direction stayed held.
+// button was let go while other buttons stayed held.
 constexpr std::size_t kMostSteps = 256;
 
 bool Has(const std::vector<std::string>& held, std::string_view button) {
