@@ -117,6 +117,19 @@ TEST_F(LivePadsTest, ADiagonalShowsItsKeysWhereItsPartIsSetElseTheDirections) {
     EXPECT_EQ(Panels()[5], "w + d");
 }
 
+TEST_F(LivePadsTest, ALongHoldKeepsASmallRecord) {
+    Report("held 1 L");
+    for (int i = 0; i < 600; ++i) {
+        Report("held 1 L B");
+        Report("held 1 L");
+    }
+    EXPECT_LE(session.editor.live.steps[0].size(), 257u);
+    Report("held 1 L B");
+    EXPECT_EQ(Panels()[5], "b2");
+    Report("held 1");
+    EXPECT_TRUE(session.editor.live.steps[0].empty());
+}
+
 // Records which keys a run's engine holds down.
 class HeldKeys : public KeySink {
   public:
