@@ -16,6 +16,7 @@
 #include "linux/QtSettingsStore.h"
 #include "linux/X11NativeKeys.h"
 #include "linux/X11WindowSystem.h"
+#include "profile/Paths.h"
 #include "session/Session.h"
 #include "startup/HandOver.h"
 #include "startup/ProgramFolder.h"
