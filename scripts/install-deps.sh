@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev ccache pkg-config dpkg-dev
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox trayer imagemagick
