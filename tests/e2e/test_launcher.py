@@ -8,7 +8,8 @@ import subprocess
 import unittest
 
 import x11
-from harness import AFTER_FIRST_START, TIMEOUT, Desktop, Zandrel, wait_until
+from harness import (AFTER_FIRST_START, TIMEOUT, Desktop, Zandrel, end_processes_of,
+                     processes_of, wait_until)
 from test_sneskey import PROFILE, read_file, type_through_xtest, write_script
 
 LCTRL, Q = 37, 24
@@ -22,18 +23,6 @@ def setUpModule():
 
 def tearDownModule():
     desktop.stop()
-
-
-def processes_of(program):
-    """The processes running this very executable (a test's own copy)."""
-    found = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            if os.readlink(f"/proc/{pid}/exe") == program:
-                found.append(int(pid))
-        except OSError:
-            pass
-    return found
 
 
 class LauncherTest(unittest.TestCase):
@@ -86,7 +75,7 @@ class LauncherTest(unittest.TestCase):
         with open(log, "w") as output:
             launched = subprocess.run(["gio", "launch", launchers[0]], env=env, stdout=output,
                                       stderr=output, timeout=TIMEOUT)
-        self.addCleanup(lambda: [end_process_by_pid(p) for p in processes_of(program)])
+        self.addCleanup(end_processes_of, program)
         self.assertEqual(launched.returncode, 0, read_file(log))
 
         wait_until(lambda: read_file(os.path.join(zandrel.home, "started")),
@@ -100,13 +89,6 @@ class LauncherTest(unittest.TestCase):
             go.write("end\n")
         wait_until(lambda: not {LCTRL, Q} & x11.keys_down(desktop.display),
                    "the keys to go up when the program ends")
-
-
-def end_process_by_pid(pid):
-    try:
-        os.kill(pid, 15)
-    except ProcessLookupError:
-        pass
 
 
 if __name__ == "__main__":

@@ -7,13 +7,13 @@ import glob
 import os
 import pwd
 import shutil
-import signal
 import subprocess
 import tempfile
 import unittest
 from xml.etree import ElementTree
 
-from harness import STANDINS, Desktop, standin_records, wait_for, wait_until
+from harness import (STANDINS, Desktop, end_processes_of, processes_of, standin_records,
+                     wait_for, wait_until)
 
 BUILD = os.environ.get("ZANDREL_BUILD_DIR", os.path.join(os.path.dirname(__file__), "../../build"))
 USER = "zandrel-test"
@@ -187,7 +187,7 @@ class InstallTreeTest(unittest.TestCase):
         with open(log, "w") as output:  # a file: what it starts keeps it open
             opened = subprocess.run(["gio", "open", profile], env=env, stdout=output,
                                     stderr=output, timeout=60)
-        self.addCleanup(lambda: [os.kill(pid, signal.SIGTERM) for pid in running(program)])
+        self.addCleanup(end_processes_of, program)
         with open(log) as said:
             self.assertEqual(opened.returncode, 0, said.read())
         settings = os.path.join(config, "Zandrel", "Zandrel.ini")
@@ -196,19 +196,7 @@ class InstallTreeTest(unittest.TestCase):
                 return text.read()
         wait_until(lambda: f"LastLoad={profile}\n" in stored(), "Zandrel to read the profile")
         self.assertIn("Mode=9X\n", stored())
-        self.assertTrue(running(program))
-
-
-def running(program):
-    """The processes of this very executable (a scratch installation's)."""
-    found = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            if os.readlink(f"/proc/{pid}/exe") == program:
-                found.append(int(pid))
-        except OSError:
-            pass
-    return found
+        self.assertTrue(processes_of(program))
 
 
 @unittest.skipUnless(os.geteuid() == 0 and os.environ.get("ZANDREL_PACKAGE_TEST") == "1",
