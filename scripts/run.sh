@@ -3,12 +3,17 @@
 # runs on a virtual X server and saves a screenshot to show that it works.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  "$root/scripts/install-deps.sh" run
+else
+  "$root/scripts/install-deps.sh" run display
+fi
+# The program alone: the tests and benchmarks are the test command's.
+"$root/scripts/build.sh" "$root/build" -DZANDREL_TESTS=OFF -DZANDREL_BENCHMARKS=OFF
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/bin/zandrel" "$@"
 fi
 

@@ -10,7 +10,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Compiler caches are shared between checkouts in different folders.
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=true
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
+# CI turns every compiler warning into an error.
+[ "${CI:-}" = "true" ] && export ZANDREL_WERROR=ON
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)
@@ -21,7 +23,7 @@ bash "$root/scripts/check-format.sh"
 
 echo "== Sanitizer build: unit and widget tests"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON \
-  -DZANDREL_BENCHMARKS=OFF >/dev/null
+  -DZANDREL_TESTS=ON -DZANDREL_BENCHMARKS=OFF -DZANDREL_WERROR="${ZANDREL_WERROR:-OFF}" >/dev/null
 cmake --build "$root/build-asan" -j "$jobs" --target unit_tests widget_tests toolkit_tests \
   companion_unit_tests
 (cd "$root/build-asan" &&
@@ -37,6 +39,6 @@ echo "== Program build: unit, widget and end-to-end tests"
 # CI machines are thrown away afterwards: there the package test may install and remove the
 # Debian package.
 if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then export ZANDREL_PACKAGE_TEST=1; fi
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" "$root/build" -DZANDREL_TESTS=ON -DZANDREL_BENCHMARKS=ON
 cd "$root/build"
 ctest --output-on-failure -j "$jobs" --timeout 900
