@@ -10,6 +10,8 @@
 # Nothing is started by package scripts (policy-rc.d). The tree is removed afterwards, also
 # when the command fails or the run is interrupted.
 #
+# ZANDREL_FRESH_OUT=DIR: a folder of this machine seen as /out inside, for results.
+#
 # Kept between runs under $ZANDREL_FRESH_CACHE (default /var/cache/zandrel-fresh): the
 # untouched base system (made again when older than a week), the downloaded .deb archives
 # and the compiler cache. None of them installs anything into a new system; they only save
@@ -124,6 +126,10 @@ mkdir -p "$t/run/lock"
 mount --bind "$ZANDREL_FRESH_CACHE_DIR/archives" "$t/var/cache/apt/archives"
 mkdir -p "$t/root/.cache/ccache"
 mount --bind "$ZANDREL_FRESH_CACHE_DIR/ccache" "$t/root/.cache/ccache"
+if [ -n "${ZANDREL_FRESH_OUT:-}" ]; then
+  mkdir -p "$t/out"
+  mount --bind "$ZANDREL_FRESH_OUT" "$t/out"
+fi
 cd /
 exec chroot "$t" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   HOME=/root USER=root LOGNAME=root SHELL=/bin/bash LANG=C.UTF-8 TERM="${TERM:-dumb}" \
