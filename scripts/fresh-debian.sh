@@ -13,8 +13,8 @@
 # ZANDREL_FRESH_OUT=DIR: a folder of this machine seen as /out inside, for results.
 #
 # Kept between runs under $ZANDREL_FRESH_CACHE (default /var/cache/zandrel-fresh): the
-# untouched base system (made again when older than a week), the downloaded .deb archives
-# and the compiler cache. None of them installs anything into a new system; they only save
+# untouched base system (made again when older than a week), the .deb archives downloaded
+# by earlier runs and the compiler cache. None of them installs anything into a new system; they only save
 # downloads and compiles.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -81,6 +81,8 @@ cleanup() {
   if findmnt -rn -o TARGET | grep -q "^$tree/"; then
     echo "fresh Debian 12: $tree still has mounts; not removed" >&2
   else
+    find "$tree/var/cache/apt/archives" -maxdepth 1 -name '*.deb' \
+      -exec cp -l -n -t "$cache/archives/" {} + 2>/dev/null || true
     chattr -R -i "$tree" 2>/dev/null || true # files a test made immutable
     rm -rf --one-file-system "$tree"
   fi
@@ -92,6 +94,9 @@ trap 'exit 143' TERM
 
 cp -a "$base/." "$tree/"
 rm -f "$tree/.complete"
+# The packages downloaded before, as links: apt finds them in its own cache and downloads only
+# what is new, and runs side by side never share apt's locks.
+find "$cache/archives" -maxdepth 1 -name '*.deb' -exec cp -l -t "$tree/var/cache/apt/archives/" {} +
 exec 9>&- # the base may be made again by another run from here on
 # apt reads this machine's sources (the security and update suites among them).
 rm -f "$tree/etc/apt/sources.list"
@@ -123,7 +128,6 @@ mount --bind /dev/pts "$t/dev/pts"
 mount -t tmpfs -o mode=1777 shm "$t/dev/shm"
 mount -t tmpfs -o mode=755 run "$t/run"
 mkdir -p "$t/run/lock"
-mount --bind "$ZANDREL_FRESH_CACHE_DIR/archives" "$t/var/cache/apt/archives"
 mkdir -p "$t/root/.cache/ccache"
 mount --bind "$ZANDREL_FRESH_CACHE_DIR/ccache" "$t/root/.cache/ccache"
 if [ -n "${ZANDREL_FRESH_OUT:-}" ]; then
