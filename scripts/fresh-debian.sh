@@ -66,6 +66,7 @@ if [ ! -f "$base/.complete" ] || [ -n "$(find "$base/.complete" -mtime +7)" ]; t
     "$mirror" >"$cache/debootstrap.log" 2>&1 ||
     fail "debootstrap failed; the last lines of $cache/debootstrap.log:
 $(tail -n 5 "$cache/debootstrap.log")"
+  find "$base.new/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -delete
   touch "$base.new/.complete"
   mv "$base.new" "$base"
 fi
@@ -96,7 +97,7 @@ cp -a "$base/." "$tree/"
 rm -f "$tree/.complete"
 # The packages downloaded before, as links: apt finds them in its own cache and downloads only
 # what is new, and runs side by side never share apt's locks.
-find "$cache/archives" -maxdepth 1 -name '*.deb' -exec cp -l -t "$tree/var/cache/apt/archives/" {} +
+find "$cache/archives" -maxdepth 1 -name '*.deb' -exec cp -l -n -t "$tree/var/cache/apt/archives/" {} +
 exec 9>&- # the base may be made again by another run from here on
 # apt reads this machine's sources (the security and update suites among them).
 rm -f "$tree/etc/apt/sources.list"
