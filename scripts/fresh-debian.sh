@@ -2,7 +2,14 @@
 # Runs a command in a fresh clone of this checkout's commit inside a Debian 12 system made
 # for the purpose, where nothing is installed but Debian's base packages and git, so a package
 # missing from the project's own install steps fails here as it would on a new machine.
-#   fresh-debian.sh [COMMAND ARG...]     (default: bash scripts/test.sh)
+#   fresh-debian.sh [--prepare SHELL-COMMAND] [--offline] [COMMAND ARG...]
+#     --prepare   runs SHELL-COMMAND (with bash) first, with the network: the installs of the
+#                 command to come
+#     --offline   runs COMMAND (default: bash scripts/test.sh) in a network namespace of its
+#                 own with only a loopback device. Its X servers, buses and other sockets in
+#                 the abstract namespace are then apart from this machine's: its /tmp is not
+#                 this machine's, so the lock files that keep display numbers apart are not
+#                 shared, and a client could reach a display of this machine's otherwise.
 #
 # The system is a debootstrap of bookworm from the mirror this machine's apt uses, run in a
 # chroot inside new mount and pid namespaces: its /proc, /sys, /dev, /dev/pts, /dev/shm and
@@ -18,6 +25,15 @@
 # downloads and compiles.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+prepare=""
+offline=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --prepare) prepare=$2; shift 2 ;;
+    --offline) offline=1; shift ;;
+    *) break ;;
+  esac
+done
 [ $# -gt 0 ] || set -- bash scripts/test.sh
 cache=${ZANDREL_FRESH_CACHE:-/var/cache/zandrel-fresh}
 suite=bookworm
@@ -74,6 +90,7 @@ fi
 tree=$(mktemp -d /var/tmp/zandrel-fresh.XXXXXX)
 cleanup() {
   local status=$?
+  rm -f "$tree.inner"
   # The mounts live in the namespaces, which are gone once unshare has ended; a mount seen
   # here would mean otherwise, and the tree is then left alone rather than removed through it.
   if findmnt -rn -o TARGET | grep -q "^$tree/"; then
@@ -118,9 +135,21 @@ say "base system ready in $((SECONDS - started)) s; running '$*' in a clone of $
 
 # Inside the namespaces: the kernel's file systems for the chroot, then the command as a
 # login on a new machine would have it (a clean environment, root's own home).
-inner='
+inner=$tree.inner
+cat >"$inner" <<'INNER'
 set -e
-t=$1; shift
+t=$1
+shift
+login() { # SHELL-COMMAND [ARG...]
+  chroot "$t" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root USER=root LOGNAME=root SHELL=/bin/bash LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+    CI="${CI:-}" /bin/bash -c "cd /work/zandrel && $1" login "${@:2}"
+}
+if [ "${ZANDREL_FRESH_STAGE:-}" = offline ]; then
+  chroot "$t" ip link set lo up
+  login 'exec "$@"' "$@"
+  exit
+fi
 mount -t proc proc "$t/proc"
 mount --rbind /sys "$t/sys"
 mount --make-rslave "$t/sys"
@@ -128,21 +157,22 @@ mount --bind /dev "$t/dev"
 mount --bind /dev/pts "$t/dev/pts"
 mount -t tmpfs -o mode=1777 shm "$t/dev/shm"
 mount -t tmpfs -o mode=755 run "$t/run"
-mkdir -p "$t/run/lock"
-mkdir -p "$t/root/.cache/ccache"
+mkdir -p "$t/run/lock" "$t/root/.cache/ccache"
 mount --bind "$ZANDREL_FRESH_CACHE_DIR/ccache" "$t/root/.cache/ccache"
 if [ -n "${ZANDREL_FRESH_OUT:-}" ]; then
   mkdir -p "$t/out"
   mount --bind "$ZANDREL_FRESH_OUT" "$t/out"
 fi
 cd /
-exec chroot "$t" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root USER=root LOGNAME=root SHELL=/bin/bash LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-  CI="${CI:-}" /bin/bash -c "cd /work/zandrel && exec \"\$@\"" command "$@"
-'
+[ -z "$ZANDREL_FRESH_PREPARE" ] || login "$ZANDREL_FRESH_PREPARE"
+if [ -n "$ZANDREL_FRESH_OFFLINE" ]; then
+  ZANDREL_FRESH_STAGE=offline exec unshare --net /bin/bash "$0" "$t" "$@"
+fi
+login 'exec "$@"' "$@"
+INNER
 set +e
-ZANDREL_FRESH_CACHE_DIR=$cache unshare --mount --pid --fork --propagation private --kill-child \
-  /bin/bash -c "$inner" inner "$tree" "$@"
+ZANDREL_FRESH_CACHE_DIR=$cache ZANDREL_FRESH_PREPARE=$prepare ZANDREL_FRESH_OFFLINE=$offline \
+  unshare --mount --pid --fork --propagation private --kill-child /bin/bash "$inner" "$tree" "$@"
 status=$?
 set -e
 say "'$*' exited $status after $((SECONDS - started)) s in all"

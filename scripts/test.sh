@@ -23,10 +23,11 @@ jobs=$(nproc)
 
 # What lies in the temporary folder and the home (two levels deep, the XDG folders three).
 leftovers_snapshot() {
+  # A folder that is not there is no error here.
   {
-    find "${TMPDIR:-/tmp}" -mindepth 1 -maxdepth 1
-    find "$HOME" -mindepth 1 -maxdepth 2 -not -path "$HOME/.cache/ccache*"
-    find "$HOME/.config" "$HOME/.local/share" "$HOME/.local/state" -mindepth 1 -maxdepth 1
+    find "${TMPDIR:-/tmp}" -mindepth 1 -maxdepth 1 || true
+    find "$HOME" -mindepth 1 -maxdepth 2 -not -path "$HOME/.cache/ccache*" || true
+    find "$HOME/.config" "$HOME/.local/share" "$HOME/.local/state" -mindepth 1 -maxdepth 1 || true
   } 2>/dev/null | sort
 }
 # Runs ctest with ARGS; what the tests leave in the temporary folder or the home fails CI
