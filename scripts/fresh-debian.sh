@@ -175,5 +175,7 @@ ZANDREL_FRESH_CACHE_DIR=$cache ZANDREL_FRESH_PREPARE=$prepare ZANDREL_FRESH_OFFL
   unshare --mount --pid --fork --propagation private --kill-child /bin/bash "$inner" "$tree" "$@"
 status=$?
 set -e
-say "'$*' exited $status after $((SECONDS - started)) s in all"
+packages() { chroot "$1" dpkg-query -W -f='${Status}\n' | grep -c "install ok installed"; }
+say "'$*' exited $status after $((SECONDS - started)) s in all; packages installed: \
+$(packages "$base") in the base system, $(packages "$tree") at the end"
 exit "$status"
