@@ -226,6 +226,8 @@ class PackageTest(unittest.TestCase):
             self.assertTrue(os.path.exists(f"/usr/share/icons/hicolor/{size}x{size}/apps/zandrel.png"))
         self.assertTrue(os.path.exists("/usr/share/man/man1/zandrel.1.gz"))
         self.assertEqual(shutil.which("zandrel"), "/usr/bin/zandrel")
+        # shared-mime-info's trigger made the SKI profiles' type known.
+        self.assertTrue(os.path.exists("/usr/share/mime/application/x-sneskey9x-profile.xml"))
 
     def test_the_companions_and_the_uinput_access_are_installed(self):
         check_companions_installed(self, "/")
@@ -281,7 +283,9 @@ class PackageTest(unittest.TestCase):
         self.addCleanup(run, ["dpkg", "-i", self.package])
         removed = run(["dpkg", "-r", "zandrel"])
         self.assertEqual(removed.returncode, 0, removed.stdout + removed.stderr)
-        self.assertIsNone(shutil.which("zandrel", path="/usr/bin"))
+        for name in ("zandrel", "sneskey", "sneskey9x"):
+            self.assertIsNone(shutil.which(name, path="/usr/bin"), name)
+        self.assertFalse(os.path.exists("/usr/share/mime/application/x-sneskey9x-profile.xml"))
         self.assertFalse(os.path.exists("/usr/lib/zandrel"))
         self.assertFalse(os.path.exists("/usr/lib/udev/rules.d/70-zandrel-uinput.rules"))
         self.assertFalse(os.path.exists("/usr/lib/modules-load.d/zandrel.conf"))
