@@ -499,6 +499,19 @@ class LaunchWrapperTest(unittest.TestCase):
                 self.assertEqual(read_file(words).split("\n"), args)
         self.assertFalse(os.path.exists(os.path.join(self.folder, "own-ran")))
 
+    def test_kill_9_of_sneskey_leaves_no_key_down(self):
+        sneskey = self.wrap("sleep", "600")
+        self.press_a(sneskey)
+        pid = sneskey.process.pid
+        with open(f"/proc/{pid}/task/{pid}/children") as children:
+            # Beside the key guard, which is a child too.
+            command = next(int(child) for child in children.read().split()
+                           if read_file(f"/proc/{child}/cmdline").startswith("sleep\0"))
+        self.addCleanup(lambda: os.path.exists(f"/proc/{command}") and os.kill(command, 9))
+        sneskey.process.kill()
+        sneskey.process.wait()
+        wait_until(lambda: not held(LCTRL, Q), "the key guard to release Ctrl and q")
+
     def test_a_command_that_cannot_start_is_the_shells_127_or_126_with_nothing_pressed(self):
         not_a_program = os.path.join(self.folder, "notes.txt")
         with open(not_a_program, "w") as out:
