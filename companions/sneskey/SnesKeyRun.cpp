@@ -216,9 +216,11 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
         }
         if (wrapping) {
             // Passed on: the command decides whether it ends, and the mapping
-            // lasts until it does. A signal from the terminal reached the
-            // command already, being in the same process group.
-            const bool fromTerminal = info.ssi_code == SI_KERNEL && ::getpgid(child) == ::getpgrp();
+            // lasts until it does. The terminal's Ctrl+C went to its whole
+            // process group, the command in it too: sent again it would count
+            // twice.
+            const bool fromTerminal = info.ssi_signo == SIGINT && info.ssi_code == SI_KERNEL &&
+                                      ::getpgid(child) == ::getpgrp();
             if (!fromTerminal) ::kill(child, static_cast<int>(info.ssi_signo));
             continue;
         }
