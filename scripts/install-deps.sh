@@ -8,7 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Building Zandrel and its companions.
+# Building Zandrel and its companions (without the packages these only recommend).
 build=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libx11-dev libxtst-dev
@@ -30,7 +30,7 @@ tests=(
   weston sway xwayland grim
   qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
 )
-# Test packages installed without their recommends (kwin-wayland's are the whole Plasma
+# Test packages installed without their recommends too (kwin-wayland's are the whole Plasma
 # desktop).
 tests_alone=(kwin-wayland)
 
@@ -38,12 +38,13 @@ wanted=()
 wanted_alone=()
 case "${1:-}" in
   run)
-    wanted=("${build[@]}" "${runtime[@]}")
+    wanted=("${runtime[@]}")
+    wanted_alone=("${build[@]}")
     [ "${2:-}" = display ] && wanted+=("${display[@]}")
     ;;
   test)
-    wanted=("${build[@]}" "${runtime[@]}" "${display[@]}" "${tests[@]}")
-    wanted_alone=("${tests_alone[@]}")
+    wanted=("${runtime[@]}" "${display[@]}" "${tests[@]}")
+    wanted_alone=("${build[@]}" "${tests_alone[@]}")
     ;;
   *)
     echo "usage: install-deps.sh run [display] | test" >&2

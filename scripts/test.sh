@@ -25,7 +25,8 @@ jobs=$(nproc)
 leftovers_snapshot() {
   # A folder that is not there is no error here.
   {
-    find "${TMPDIR:-/tmp}" -mindepth 1 -maxdepth 1 || true
+    # X servers make the shared socket folders of a system's /tmp (.X11-unix, .ICE-unix …).
+    find "${TMPDIR:-/tmp}" -mindepth 1 -maxdepth 1 -not -name '.*-unix' || true
     find "$HOME" -mindepth 1 -maxdepth 2 -not -path "$HOME/.cache/ccache*" || true
     find "$HOME/.config" "$HOME/.local/share" "$HOME/.local/state" -mindepth 1 -maxdepth 1 || true
   } 2>/dev/null | sort
