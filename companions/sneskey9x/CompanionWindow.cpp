@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "AboutWindow.h"
-#include "common/KnownPads.h"
-#include "common/MappedProfile.h"
 #include "linux/WaylandActivation.h"
+#include "mapping/MappedProfile.h"
+#include "padinput/KnownPads.h"
 #include "profile/PadTable.h"
 
 namespace zandrel::companion {
