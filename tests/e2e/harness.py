@@ -39,6 +39,8 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Zandrel.wait_frame(), wait_alert(), press(button), settings()
                                         the frame's window id, a message box's texts, its buttons,
                                         the settings file.
+  Zandrel.unexpected_lines(expected)    what it wrote to standard output and error that matches
+                                        none of the expected patterns: a start-up says nothing.
 
 Keys and clicks sent through X (xdotool, click) reach the program in the order they were sent;
 an accessibility action (do, press) travels over D-Bus and may overtake them: after X input,
@@ -50,6 +52,7 @@ import configparser
 import faulthandler
 import json
 import os
+import re
 import selectors
 import shutil
 import signal
@@ -543,6 +546,20 @@ class Zandrel:
 
     def running(self):
         return self.process is not None and self.process.poll() is None
+
+    def said(self):
+        """What it has written to its standard output and error."""
+        path = os.path.join(self.home, "zandrel.log")
+        if not os.path.exists(path):
+            return ""
+        with open(path, errors="replace") as log:
+            return log.read()
+
+    def unexpected_lines(self, expected=()):
+        """The lines it has written that match none of the `expected` patterns (regular
+        expressions): a start-up that went well says nothing else."""
+        return [line for line in self.said().splitlines()
+                if line.strip() and not any(re.search(p, line) for p in expected)]
 
     def stop(self):
         if self.process is not None and self.process.poll() not in (None, 0):

@@ -343,6 +343,12 @@ class GnomeTest(SessionCases, ReturnFocusCase, SecondStartCase, unittest.TestCas
         # and released at once.
         self.desktop.click_accessible("Open in SNESKey 9X", "push button")
 
+    def test_start_up_as_an_x11_program_says_nothing(self):
+        zandrel = self.prepare()
+        zandrel.start({"QT_QPA_PLATFORM": "xcb"})
+        self.desktop.accessible("Open in SNESKey 9X", "push button")
+        self.assertEqual(zandrel.unexpected_lines(), [])
+
     def test_return_focus_as_an_x11_program(self):
         # Zandrel and SNESKey9X as X11 programs of mutter's Xwayland.
         self.check_return_focus(QT_QPA_PLATFORM="xcb")
@@ -350,14 +356,16 @@ class GnomeTest(SessionCases, ReturnFocusCase, SecondStartCase, unittest.TestCas
     def test_the_top_bar_names_the_program_by_its_desktop_entry(self):
         for platform in ({}, {"QT_QPA_PLATFORM": "xcb"}):
             with self.subTest(**platform):
-                zandrel = self.prepare()
-                zandrel.start(platform)
-                self.desktop.accessible("Zandrel", "frame", showing=False)
-                frame = wait_until(lambda: [w for w in self.desktop.all_windows() if
-                                            w["pid"] == zandrel.process.pid], "the frame")[0]
-                self.assertEqual(frame["app"], "Zandrel")
-                self.shot("frame-" + ("x11" if platform else "wayland"))
-                end_process(zandrel.process)
+                zandrel = Zandrel(self.desktop, SETTINGS)
+                try:
+                    zandrel.start(platform)
+                    self.desktop.accessible("Zandrel", "frame", showing=False)
+                    frame = wait_until(lambda: [w for w in self.desktop.all_windows() if
+                                                w["pid"] == zandrel.process.pid], "the frame")[0]
+                    self.assertEqual(frame["app"], "Zandrel")
+                    self.shot("frame-" + ("x11" if platform else "wayland"))
+                finally:
+                    zandrel.cleanup()
 
     def test_a_start_without_a_token_shows_the_frame_or_asks_for_attention(self):
         zandrel = self.prepare(Activate="True")
@@ -443,6 +451,20 @@ class GnomeTrayTest(unittest.TestCase):
         wait_until(lambda: (self.frame() or {}).get("focus"),
                    "the frame to come back, focused, on a double click")
         self.assertFalse(self.icon()["menuOpen"])
+
+    def test_start_up_says_nothing(self):
+        # As a Wayland and as an X11 program; what it says goes to its standard error.
+        for platform in ({}, {"QT_QPA_PLATFORM": "xcb"}):
+            with self.subTest(**platform):
+                wait_until(lambda: not self.icons(), "the icon of the test before to leave")
+                zandrel = Zandrel(self.desktop, SETTINGS)
+                try:
+                    zandrel.start(platform)
+                    self.icon()
+                    self.desktop.accessible("Open in SNESKey 9X", "push button")
+                    self.assertEqual(zandrel.unexpected_lines(), [])
+                finally:
+                    zandrel.cleanup()
 
     def test_opens_that_put_the_frame_away_leave_the_desktop_running(self):
         # Each open hides the frame to the icon (MinOnRun, Min2Tray) and starts SNESKey9X; a
