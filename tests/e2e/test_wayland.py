@@ -1,12 +1,16 @@
 """Zandrel and its own SNESKey9X in real Wayland sessions (weston, sway with swaybar's
-StatusNotifierItem tray, and KWin), both as native Wayland clients: 9X mode opens, activates, shows the
-About window, minimises and closes SNESKey9X over their channel, a second open hands its
-profile to the running one, and Zandrel's exit with CloseS closes it. On sway the tray icon's
-activation and its menu are used as the panel uses them (over D-Bus); on weston, which has no
-notification area, "Min2Tray" never takes the frame away. KWin, which gives the focus only with
-an activation token from the window that has it, gives it back to Zandrel on "Return Focus",
-and a second start from a launcher brings the minimised frame back. A Windows SNESKey9X under
-Wine, an X11 program, is driven through Xwayland as on X11 (in weston and KWin)."""
+StatusNotifierItem tray, KWin, and GNOME Shell with and without its AppIndicator tray), both as
+native Wayland clients: 9X mode opens, activates, shows the About window, minimises and closes
+SNESKey9X over their channel, a second open hands its profile to the running one, and Zandrel's
+exit with CloseS closes it. On sway the tray icon's activation and its menu are used as the panel
+uses them (over D-Bus); on weston, which has no notification area, "Min2Tray" never takes the
+frame away. KWin, sway (with focus_on_window_activation focus) and GNOME, which give the focus
+only with an activation token of the window that has it, give it back to Zandrel on "Return
+Focus", and a second start from a launcher brings the minimised frame back; in GNOME a start
+without a token asks for attention, the top bar names Zandrel by its desktop entry, and clicks
+come through mutter's virtual pointer, pressed and released at once, also on the AppIndicator
+icon. A Windows SNESKey9X under Wine, an X11 program, is driven through Xwayland as on X11 (in
+weston and KWin)."""
 import json
 import os
 import shutil
