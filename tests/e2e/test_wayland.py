@@ -445,9 +445,14 @@ class GnomeTrayTest(unittest.TestCase):
                                                 "", "Exit Zandrel"])
         # A click opens the menu (once the double-click time is over), not the frame.
         self.click_icon(1)
-        icon = wait_until(lambda: self.icon()["menuOpen"] and self.icon(),
-                          "the icon's menu to open on a click")
-        x, y, width, height = icon["itemRects"][icon["items"].index("Hide Zandrel")]
+        wait_until(lambda: self.icon()["menuOpen"], "the icon's menu to open on a click")
+
+        def item_placed():
+            # The menu slides open: its item where it stays, the same place twice running.
+            places = [(lambda i: i["itemRects"][i["items"].index("Hide Zandrel")]
+                       if i["menuOpen"] else None)(self.icon()) for _ in range(2)]
+            return places[0] == places[1] and places[0]
+        x, y, width, height = wait_until(item_placed, "the menu's item to have its place")
         self.desktop.click_at(x + width / 2, y + height / 2)
         wait_until(lambda: self.frame() is None, "the frame to hide from the icon's menu")
         wait_until(lambda: not self.icon()["menuOpen"], "the icon's menu to close after its use")
