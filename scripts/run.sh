@@ -33,8 +33,14 @@ for _ in $(seq 1 1200); do
     echo "Zandrel ended (status $status) before it showed a window." >&2
     exit 1
   fi
-  shown=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)
-  shown=${shown%%$'\n'*}
+  # Zandrel's windows by their class, each asked for its map state (xdotool's own search
+  # misses windows of a process that has several).
+  for window in $(xwininfo -root -tree 2>/dev/null | awk '/\("zandrel" "Zandrel"\)/ {print $1}'); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable"; then
+      shown=$window
+      break
+    fi
+  done
   [ -n "$shown" ] && break
   sleep 0.1
 done
