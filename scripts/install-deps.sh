@@ -8,7 +8,7 @@ packages=(
   desktop-file-utils appstream lintian
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils openbox trayer imagemagick
+  xvfb xauth xdotool x11-utils openbox trayer tint2 stress-ng imagemagick
   at-spi2-core python3-pyatspi dbus dbus-x11 fonts-dejavu-core
   wine wine64 gcc-mingw-w64-x86-64
   dosbox nasm
