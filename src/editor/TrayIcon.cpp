@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QMenu>
@@ -33,6 +34,16 @@ bool OnStatusNotifierPanel() {
     const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 2000);
     return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty() &&
            answer.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+// Whether Qt has a notification area for the icon on this platform: an X11
+// display has its XEmbed trays; elsewhere (Wayland) only a StatusNotifierItem
+// watcher on the session bus makes one, and without it Qt would try the X11
+// tray anyway, which cannot work there (and says so on standard error).
+bool QtCanPutUpAnIcon() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;
+    const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
 }
 
 // The desktop's mouse message for what Qt reports of the icon. On a
@@ -146,7 +157,9 @@ void TrayIcon::Remove() {
 void TrayIcon::PutUpAskedFor() {
     if (!askedFor_) return;
     askedFor_ = false;
-    icon_->show();
+    // Where there is no notification area the icon stays down, and a
+    // minimised frame stays minimised.
+    if (QtCanPutUpAnIcon()) icon_->show();
 }
 
 bool TrayIcon::Available() {

@@ -37,6 +37,7 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Zandrel.wait_frame(), wait_alert(), press(button), settings()
                                         the frame's window id, a message box's texts, its buttons,
                                         the settings file.
+  Zandrel.wait_started(), output()      start-up over (frame, buttons, icon); what it printed.
 
 Keys and clicks sent through X (xdotool, click) reach the program in the order they were sent;
 an accessibility action (do, press) travels over D-Bus and may overtake them: after X input,
@@ -502,6 +503,21 @@ class Zandrel:
 
     def alerts(self):
         return self.desktop.atspi("Zandrel", "alerts") or []
+
+    def output(self):
+        """The lines Zandrel has printed so far (standard output and error, in one file)."""
+        try:
+            with open(os.path.join(self.home, "zandrel.log"), errors="replace") as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def wait_started(self):
+        """Waits until start-up is over: the frame and its buttons are on the accessibility
+        bus, and a later request has been answered (the icon, put up once the frame is drawn,
+        is up by then)."""
+        self.desktop.accessible("Open in SNESKey 9X", "push button", showing=False)
+        self.alerts()
 
     def wait_alert(self, timeout=TIMEOUT):
         """Waits for a message box and returns its texts."""

@@ -141,6 +141,12 @@ class TrayTest(unittest.TestCase):
         self.assertEqual(zandrel.process.returncode, 0)
         self.assertNotIn(icon, screen.windows())
 
+    def test_start_up_prints_nothing(self):
+        zandrel, screen = self.launch(SETTINGS)
+        self.started(screen)
+        zandrel.wait_started()
+        self.assertEqual(zandrel.output(), [])
+
     def test_any_other_min2tray_leaves_the_minimised_frame_on_the_task_bar(self):
         zandrel, screen = self.launch(dict(SETTINGS, Min2Tray="true"))
         self.started(screen)

@@ -120,6 +120,12 @@ class SessionCases:
             "SNESKey9X's window to get the focus")
         self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
 
+    def test_start_up_prints_nothing(self):
+        zandrel = self.prepare()
+        zandrel.start()
+        zandrel.wait_started()
+        self.assertEqual(zandrel.output(), [])
+
     def test_qts_x11_options_are_no_profile_names_here_either(self):
         # Qt's Wayland platform leaves X11's options in the command line.
         zandrel = self.prepare()
