@@ -14,7 +14,7 @@ import subprocess
 import unittest
 
 from harness import (AFTER_FIRST_START, STANDINS, WinePrefix, Zandrel, end_process,
-                     standin_records, wait_until)
+                     load_the_machine, standin_records, wait_until)
 from wayland import KWin, Sway, Weston
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
@@ -317,6 +317,29 @@ class SwayTest(SessionCases, unittest.TestCase):
         self.panel("activate", item)
         wait_until(self.frame_shown, "the frame to come back once the box was closed")
 
+        self.assertTrue(self.panel("click", item, "Exit Zandrel"))
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit from the panel's menu")
+        self.assertEqual(zandrel.process.returncode, 0)
+        wait_until(lambda: not mine(), "the icon to leave the panel")
+
+    def test_the_panels_double_click_brings_the_frame_back_under_load(self):
+        zandrel = Zandrel(self.desktop, dict(AFTER_FIRST_START, LoadLast="False",
+                                             Min2Tray="True", Mode="Dos"))
+        self.addCleanup(zandrel.cleanup)
+        zandrel.start()
+        mine = lambda: [i["item"] for i in self.panel("items") if i["pid"] == zandrel.process.pid]
+        item = wait_until(mine, "the icon on swaybar's panel")[0]
+        wait_until(self.frame_shown, "the frame to show")
+        workers = load_the_machine(self)
+        rounds = 20
+        for round in range(1, rounds + 1):
+            self.assertTrue(self.panel("click", item, "Hide Zandrel"))
+            wait_until(lambda: not self.frame_shown(), f"the frame to hide ({round})")
+            # A double click on the icon is two activations from the panel.
+            self.panel("activate", item)
+            self.panel("activate", item)
+            wait_until(self.frame_shown, f"the frame to come back on double click {round} of "
+                                         f"{rounds} with {workers} cores busy")
         self.assertTrue(self.panel("click", item, "Exit Zandrel"))
         wait_until(lambda: not zandrel.running(), "Zandrel to exit from the panel's menu")
         self.assertEqual(zandrel.process.returncode, 0)
