@@ -3,6 +3,7 @@ its menu and profile entries, and a desktop without a notification area."""
 import os
 import re
 import shutil
+import signal
 import unittest
 
 from harness import (AFTER_FIRST_START, STANDINS, Desktop, Zandrel, load_the_machine,
@@ -142,6 +143,27 @@ class TrayTest(unittest.TestCase):
         wait_until(lambda: not zandrel.running(), "Zandrel to exit")
         self.assertEqual(zandrel.process.returncode, 0)
         self.assertNotIn(icon, screen.windows())
+
+    def test_clicks_handled_late_count_by_when_they_came(self):
+        zandrel, screen = self.launch(SETTINGS)
+        self.started(screen)
+        desktop.xdotool("windowminimize", screen.frame())
+        screen.wait_state("hidden")
+        screen.wait_icon()
+        # Zandrel stopped stands for one too busy to handle the clicks as they come.
+        self.addCleanup(os.kill, zandrel.process.pid, signal.SIGCONT)
+        os.kill(zandrel.process.pid, signal.SIGSTOP)
+        screen.click_icon(1, count=2, gap_ms=700)  # two single clicks
+        os.kill(zandrel.process.pid, signal.SIGCONT)
+        # The menu of the right click after them shows that they were handled.
+        screen.open_menu()
+        self.assertEqual(screen.frame_state(), "hidden")
+        desktop.xdotool("key", "Escape")
+        wait_until(lambda: not screen.popups(), "the icon's menu to close")
+        os.kill(zandrel.process.pid, signal.SIGSTOP)
+        screen.click_icon(1, count=2, gap_ms=80)  # a double click
+        os.kill(zandrel.process.pid, signal.SIGCONT)
+        screen.wait_state("maximised")
 
     def test_start_up_prints_nothing(self):
         zandrel, screen = self.launch(SETTINGS)
