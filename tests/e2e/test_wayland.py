@@ -272,7 +272,9 @@ class SwayTest(SessionCases, unittest.TestCase):
     def shown_entries(self, item):
         return [(e["label"], e["enabled"]) for e in self.panel("menu", item) if e["visible"]]
 
-    def test_the_panel_activates_the_icon_and_draws_its_menu(self):
+    def start_with_icon(self):
+        """A Zandrel whose icon is on the panel and whose frame shows: it, a function that
+        lists its icons on the panel, and its icon."""
         zandrel = Zandrel(self.desktop, dict(AFTER_FIRST_START, LoadLast="False",
                                              Min2Tray="True", Mode="Dos"))
         self.addCleanup(zandrel.cleanup)
@@ -281,6 +283,10 @@ class SwayTest(SessionCases, unittest.TestCase):
         mine = lambda: [i["item"] for i in self.panel("items") if i["pid"] == zandrel.process.pid]
         item = wait_until(mine, "the icon on swaybar's panel")[0]
         wait_until(self.frame_shown, "the frame to show")
+        return zandrel, mine, item
+
+    def test_the_panel_activates_the_icon_and_draws_its_menu(self):
+        zandrel, mine, item = self.start_with_icon()
         # The panel draws the icon's own menu, in its order, the default item first.
         self.assertEqual(self.shown_entries(item),
                          [("Show Zandrel", True), ("Hide Zandrel", True), ("", True),
@@ -323,13 +329,7 @@ class SwayTest(SessionCases, unittest.TestCase):
         wait_until(lambda: not mine(), "the icon to leave the panel")
 
     def test_the_panels_double_click_brings_the_frame_back_under_load(self):
-        zandrel = Zandrel(self.desktop, dict(AFTER_FIRST_START, LoadLast="False",
-                                             Min2Tray="True", Mode="Dos"))
-        self.addCleanup(zandrel.cleanup)
-        zandrel.start()
-        mine = lambda: [i["item"] for i in self.panel("items") if i["pid"] == zandrel.process.pid]
-        item = wait_until(mine, "the icon on swaybar's panel")[0]
-        wait_until(self.frame_shown, "the frame to show")
+        zandrel, mine, item = self.start_with_icon()
         workers = load_the_machine(self)
         rounds = 20
         for round in range(1, rounds + 1):
