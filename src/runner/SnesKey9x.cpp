@@ -335,6 +335,8 @@ void OpenIn9X(Session& session, const WindowWait& wait, std::function<void()> en
 
 void Close9X(Session& session) {
     auto& shared = session.shared;
+    // An open still driving it goes no further.
+    if (auto pending = std::move(shared.pendingOpen)) pending->Abandon();
     if (shared.SNESKey9XWindow != 0)
         PostCloseOpened(session);
     else

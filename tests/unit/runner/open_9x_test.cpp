@@ -540,11 +540,21 @@ TEST_F(OwnSnesKey9XTest, TheOpenWaitsForAnswersInTheEventLoopAndANewOpenOrTheExi
     EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
     EXPECT_EQ(t.session.shared.pendingOpen, nullptr);
 
+    // "Close SNESKey 9X" while the open waits: it is closed, nothing more.
+    t.own9x.log.clear();
+    Open9XTest::Open();
+    t.own9x.RunPending(1);  // the one before answers its close
+    Close9X(t.session);
+    t.own9x.RunPending();
+    EXPECT_EQ(t.own9x.log, (Strings{"close", "state", "close"}));
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+
     // The exit while one waits for the one before it to close: that is
     // asked again, and nothing is started.
     t.own9x.log.clear();
     t.settings.values["CloseS"] = "True";
     t.session.shared.flags.AutoRun = true;
+    t.session.shared.SNESKey9XOpen = true;
     const auto starts = t.processes.started.size();
     Open9XTest::Open();
     CloseOnExit(t.session);
