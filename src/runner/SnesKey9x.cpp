@@ -120,6 +120,8 @@ class OpenCommand : public PendingCommand, public std::enable_shared_from_this<O
 
     // Steps 2 to 7; the rest follows at once or once answered.
     void Begin() {
+        // A later open (also one that the events let run below) ends this one.
+        session_.shared.pendingOpen = shared_from_this();
         Guarded([this] {
             if (!ValidUnlessSwitchedOff(session_)) return End();
             if (!FileExists(session_.config().Text(setting::WindowsLocation))) {
@@ -163,9 +165,9 @@ class OpenCommand : public PendingCommand, public std::enable_shared_from_this<O
             session_.prompts.Message(StartFailureMessage(started_.error));
             return End();
         }
-        session_.ui().ProcessEvents();
+        if (!LetEventsRun()) return;
         shared.SNESKey9XOpen = true;
-        session_.ui().ProcessEvents();
+        if (!LetEventsRun()) return;
 
         // Zandrel's own SNESKey9X answers over their channel, also where its
         // window is not one that other programs can see; any other goes by
@@ -241,7 +243,7 @@ class OpenCommand : public PendingCommand, public std::enable_shared_from_this<O
             session_.prompts.Message(message);
         }
 
-        session_.ui().ProcessEvents();
+        if (!LetEventsRun()) return;
         const auto& flags = shared.flags;
         if (!session_.config().Yes(setting::Grab) &&
             !(flags.AutoReturnFocus && flags.AutoActivate9X))
@@ -260,7 +262,7 @@ class OpenCommand : public PendingCommand, public std::enable_shared_from_this<O
 
     // Steps 18 to 21.
     void Finish() {
-        session_.ui().ProcessEvents();
+        if (!LetEventsRun()) return;
         if (session_.profile.autoProg) StartAutoRunProgram(session_);
         const auto& flags = session_.shared.flags;
         const bool closeAfter = flags.AutoCloseAfterRun && flags.AutoRun;
@@ -268,6 +270,13 @@ class OpenCommand : public PendingCommand, public std::enable_shared_from_this<O
         Leave();
         if (closeAfter) session_.ui().CloseFrame();
         End();
+    }
+
+    // Lets pending window events run; false when they ended this command (a
+    // new open, the close command, the exit).
+    bool LetEventsRun() {
+        session_.ui().ProcessEvents();
+        return !done_;
     }
 
     // It no longer waits: a later open or the exit has nothing to abandon.

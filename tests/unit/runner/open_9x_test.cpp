@@ -2,7 +2,9 @@
 // the auto-run program, and closing it again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "doubles/TestSession.h"
 #include "runner/Runner.h"
@@ -338,6 +340,21 @@ TEST_F(Open9XTest, SnesKey9XThatEndsBeforeItsWindowFailsWithWhatItPrinted) {
         EXPECT_EQ(fresh.ui.Count("FocusEditor"), 0);
         EXPECT_EQ(fresh.ui.Count("CloseFrame"), 0);  // /C waits for the message to be read
     }
+}
+
+TEST_F(Open9XTest, ANewOpenWhileTheEventsRunEndsTheFirst) {
+    Options("True", "False", "False", "False", "False");
+    bool again = false;
+    t.ui.onProcessEvents = [&] {
+        if (!std::exchange(again, true)) Open();
+    };
+    Open();
+    // Both started; only the second went on to drive its window.
+    EXPECT_EQ(t.processes.started.size(), 2u);
+    EXPECT_EQ(std::count(t.windows.log.begin(), t.windows.log.end(), "keys ^e"), 1);
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+    EXPECT_EQ(t.session.shared.pendingOpen, nullptr);
+    EXPECT_TRUE(t.prompts.messages.empty());
 }
 
 TEST_F(Open9XTest, GatesAndGeneralFailures) {
