@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "linux/LocalConnection.h"
 #include "platform/LocalMessage.h"
 
 class QSocketNotifier;
@@ -23,15 +24,6 @@ QString LocalAddressHere(const std::string& program);
 // answer came in time.
 std::optional<LocalMessage> AskLocal(const QString& address, const LocalMessage& request,
                                      std::chrono::milliseconds wait);
-
-// A non-blocking connection to the program of this user listening at
-// `address`, made without waiting: -1 when none of this user listens there
-// or it takes no more connections now. The request line is sent on it with
-// SendLocalLine.
-int ConnectWithoutWaiting(const QString& address);
-// Sends the whole line on a connection that is not waited on; false when it
-// does not fit in what the connection takes at once, or the other end went.
-bool SendLocalLine(int socket, const std::string& line);
 
 // Listens at `address`, a Unix socket the event loop watches (no thread, no
 // network library), for requests of the same user, one a connection, and
