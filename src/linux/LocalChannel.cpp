@@ -112,6 +112,29 @@ std::optional<LocalMessage> AskLocal(const QString& address, const LocalMessage&
     return answer;
 }
 
+int ConnectWithoutWaiting(const QString& address) {
+    sockaddr_un socketAddress;
+    socklen_t length = 0;
+    if (!SocketAddress(QFile::encodeName(address), socketAddress, length)) return -1;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) return -1;
+    // A Unix socket connects at once or not at all (EAGAIN: its queue is full).
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&socketAddress), length) != 0 ||
+        !SameUser(socket)) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+bool SendLocalLine(int socket, const std::string& line) {
+    for (;;) {
+        const ssize_t count = ::send(socket, line.data(), line.size(), MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR) continue;
+        return count == static_cast<ssize_t>(line.size());
+    }
+}
+
 LocalListener::LocalListener(QObject* parent) : QObject(parent) {}
 
 LocalListener::~LocalListener() {

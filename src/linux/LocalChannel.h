@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "linux/LocalConnection.h"
 #include "platform/LocalMessage.h"
 
 class QSocketNotifier;

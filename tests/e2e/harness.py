@@ -6,6 +6,7 @@ Every step waits for the state it needs, never for the clock: a loaded machine m
 for what takes milliseconds when it is idle. The helpers, for tests of any branch:
 
   write_script(path, command)           an executable shell script that runs the command.
+  load_the_machine(test)                stress-ng on about half the cores until the test ends.
   VirtualPads(folder).send(line)        a named pipe feeding a companion's virtual pads
                                         (--virtual-pads), one line a pad event.
   standin_records(path, event)          what a stand-in program logged (JSON lines), optionally
@@ -26,9 +27,11 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Desktop.type(window, what, *args)     focus() then the xdotool arguments ("key", "a", ...).
   Desktop.hold(window, what, key)       holds the key until the server has repeated it once.
   Desktop.popups()                      the program's pop-up menus that are shown.
-  Desktop.click(x, y, button, count)    clicks on the root window; count=2 sends a double click as
+  Desktop.click(x, y, button, count, gap_ms)
+                                        clicks on the root window; count=2 sends a double click as
                                         one request batch, which a busy machine cannot split into
-                                        two single clicks.
+                                        two single clicks (gap_ms: the server waits that long
+                                        between them, as a hand does).
   Desktop.accessible(name, role)        waits until the program shows an accessible object of that
                                         name (and role name, such as "push button"); its
                                         description: name, role, extents, states.
@@ -39,6 +42,7 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Zandrel.wait_frame(), wait_alert(), press(button), settings()
                                         the frame's window id, a message box's texts, its buttons,
                                         the settings file.
+  Zandrel.wait_started(), output()      start-up over (frame, buttons, icon); what it printed.
 
 Keys and clicks sent through X (xdotool, click) reach the program in the order they were sent;
 an accessibility action (do, press) travels over D-Bus and may overtake them: after X input,
@@ -76,6 +80,16 @@ faulthandler.dump_traceback_later(float(os.environ.get("ZANDREL_E2E_HANG_DUMP", 
 AFTER_FIRST_START = {"FirstRun": "False", "Validate": "False", "MinOnRun": "False",
                      "Activate": "False", "ClickOpen": "False", "Minimize": "False",
                      "Hide": "False", "Grab": "False", "CloseS": "False", "Min2Tray": "False"}
+
+
+def load_the_machine(test):
+    """Keeps about half of the cores this test may use busy (stress-ng) until the test ends;
+    how many."""
+    workers = max(1, len(os.sched_getaffinity(0)) // 2)
+    load = subprocess.Popen(["stress-ng", "--cpu", str(workers), "--quiet"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    test.addCleanup(end_process, load)
+    return workers
 
 
 def wait_for(condition, timeout=TIMEOUT, interval=0.05):
@@ -206,8 +220,20 @@ class VirtualPads:
             self.pipe = None
 
 
+# A tint2 panel that is only a notification area, at the top left.
+TINT2_CONFIG = """panel_items = S
+panel_position = top left horizontal
+panel_size = 240 32
+panel_margin = 0 0
+panel_padding = 0 0 0
+systray_padding = 0 0 4
+systray_icon_size = 24
+"""
+
+
 class Desktop:
-    """A virtual X server; optionally openbox, trayer and the accessibility bus."""
+    """A virtual X server; optionally openbox, a notification area (tray=True or "trayer":
+    trayer; "tint2": a tint2 panel) and the accessibility bus."""
 
     def __init__(self, window_manager=True, tray=False, accessibility=True):
         self.window_manager = window_manager
@@ -303,13 +329,19 @@ class Desktop:
             if not os.path.exists(ready):
                 raise AssertionError(f"openbox ended with status {openbox.returncode} before it "
                                      f"managed windows; it said: {self._wm_said()}")
-        if self.tray:
+        if self.tray == "tint2":
+            config = os.path.join(self.runtime, "tint2rc")
+            with open(config, "w") as out:
+                out.write(TINT2_CONFIG)
+            self._spawn(["tint2", "-c", config])
+        elif self.tray:
             self._spawn(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request",
                          "--height", "32", "--SetDockType", "true", "--transparent", "false",
                          "--expand", "false"])
+        if self.tray:
             # A program puts its icon once the notification area owns its selection.
             wait_until(lambda: x11.selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"),
-                       "the notification area (trayer) to take the tray selection")
+                       f"the notification area ({self.tray}) to take the tray selection")
         return self
 
     def _wm_said(self):
@@ -418,8 +450,8 @@ class Desktop:
             listener.kill()
             listener.wait()
 
-    def click(self, x, y, button=1, count=1):
-        x11.click(self.display, int(x), int(y), button, count)
+    def click(self, x, y, button=1, count=1, gap_ms=0):
+        x11.click(self.display, int(x), int(y), button, count, gap_ms)
 
     def accessible(self, name, role=None, app="Zandrel", showing=True, timeout=TIMEOUT):
         """Waits for the program's accessible object named `name` (of that role name), shown
@@ -526,6 +558,21 @@ class Zandrel:
 
     def alerts(self):
         return self.desktop.atspi("Zandrel", "alerts") or []
+
+    def output(self):
+        """The lines Zandrel has printed so far (standard output and error, in one file)."""
+        try:
+            with open(os.path.join(self.home, "zandrel.log"), errors="replace") as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def wait_started(self):
+        """Waits until start-up is over: the frame and its buttons are on the accessibility
+        bus, and a later request has been answered (the icon, put up once the frame is drawn,
+        is up by then)."""
+        self.desktop.accessible("Open in SNESKey 9X", "push button", showing=False)
+        self.alerts()
 
     def wait_alert(self, timeout=TIMEOUT):
         """Waits for a message box and returns its texts."""

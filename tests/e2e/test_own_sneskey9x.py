@@ -107,6 +107,47 @@ class OwnSnesKey9XTest(unittest.TestCase):
         wait_until(lambda: not zandrel.running(), "Zandrel to exit")
         desktop.wait_no_window("SNESKey9X", "SNESKey9X to close on Zandrel's exit")
 
+    def test_a_stopped_sneskey9x_leaves_zandrels_window_answering(self):
+        zandrel = self.prepare(Activate="True", ClickOpen="False", Hide="False")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        frame = zandrel.wait_frame()
+        desktop.focus(frame, "Zandrel's frame")
+        self.click("Open in SNESKey 9X")
+        self.label(ACTIVE)
+        def started():
+            """The pids of the SNESKey9X processes this test's Zandrel started (not their
+            key guards, which are their children)."""
+            found = {}
+            for pid in filter(str.isdigit, os.listdir("/proc")):
+                try:
+                    with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                        program = cmdline.read().split(b"\0")[0]
+                    with open(f"/proc/{pid}/stat") as stat:
+                        parent = stat.read().rsplit(")", 1)[1].split()[1]
+                except OSError:
+                    continue
+                if program == self.location.encode():
+                    found[pid] = parent
+            return [pid for pid, parent in found.items() if parent not in found]
+        [first] = started()
+        os.kill(int(first), signal.SIGSTOP)
+        self.addCleanup(os.kill, int(first), signal.SIGCONT)
+        # The open asks the stopped one to close first (the kernel takes the
+        # connection, nothing answers) and starts the new one only after that.
+        self.click("Open in SNESKey 9X")
+        desktop.type(frame, "Zandrel's frame", "key", "alt+f")
+        wait_until(desktop.popups, "Zandrel's File menu to open")
+        self.assertEqual(started(), [first], "the open went on before the menu opened")
+        desktop.xdotool("key", "Escape")
+        wait_until(lambda: not desktop.popups(), "the File menu to close")
+        # Going on again, it closes and the new one maps.
+        os.kill(int(first), signal.SIGCONT)
+        wait_until(lambda: first not in started(), "the stopped SNESKey9X to close")
+        wait_until(lambda: len(started()) == 1, "the new SNESKey9X to start")
+        self.label(ACTIVE)
+        self.assertEqual(zandrel.alerts(), [])
+
     def test_the_first_start_defaults_hide_it_and_the_exit_still_closes_it(self):
         # Activate, About, Hide, Grab and CloseS as a fresh store's Options dialog stores them.
         zandrel = self.prepare(Activate="True", ClickOpen="True", Minimize="False", Hide="True",
