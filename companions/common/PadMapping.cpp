@@ -143,22 +143,31 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
             std::lock_guard lock(mutex_);
             pads_ = &pads;
         }
+        const auto fail = [&](std::string why) {
+            {
+                std::lock_guard lock(mutex_);
+                pads_ = nullptr;
+            }
+            started.set_value(std::move(why));
+        };
+        const auto cannotWait = [] {
+            return std::string("Cannot wait for game pads: ") + std::strerror(errno) + ".";
+        };
         PadWaiter waiter;
-        if (!waiter.Ok()) {
-            started.set_value(std::string("Cannot wait for game pads: ") + std::strerror(errno) +
-                              ".");
-            return;
-        }
+        if (!waiter.Ok()) return fail(cannotWait());
+        if (!waiter.Watch(wake_, Tag(Source::Wake)) ||
+            (hotplug && hotplug->Fd() >= 0 && !waiter.Watch(hotplug->Fd(), Tag(Source::Hotplug))) ||
+            (pads.GoneFd() >= 0 && !waiter.Watch(pads.GoneFd(), Tag(Source::PadGone))))
+            return fail(cannotWait());
+        // A pipe's feed closes its descriptor at its end, which takes it out
+        // of the set; a regular file is read below instead.
+        if (virtualPads && !feed.WholeFile() && !waiter.Watch(feed.Fd(), Tag(Source::Feed)))
+            return fail(feed.CannotWatch(errno));
         pads.ReadOnThreads();
         pads.Dispatch(*this);
+        // Each line is seen by SDL on its own, as a pad would send it.
+        if (feed.WholeFile()) feed.ReadLines([&] { pads.Dispatch(*this); });
         started.set_value({});
-
-        waiter.Watch(wake_, Tag(Source::Wake));
-        if (hotplug && hotplug->Fd() >= 0) waiter.Watch(hotplug->Fd(), Tag(Source::Hotplug));
-        // The feed closes its descriptor at the end of a file, which takes it
-        // out of the set.
-        if (feed.Fd() >= 0) waiter.Watch(feed.Fd(), Tag(Source::Feed));
-        if (pads.GoneFd() >= 0) waiter.Watch(pads.GoneFd(), Tag(Source::PadGone));
 
         std::optional<TimePoint> lookAgain;
         std::size_t lookAgainStep = 0;
@@ -193,7 +202,6 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
                         }
                         break;
                     case Source::Feed:
-                        // Each line is seen by SDL on its own, as a pad would send it.
                         feed.ReadLines([&] { pads.Dispatch(*this); });
                         break;
                 }
