@@ -220,6 +220,22 @@ class MappingTest(unittest.TestCase):
                 self.assertEqual(self.exchange(*lines), expected)
         self.assertFalse(held(LCTRL, Q, LSHIFT, ONE))
 
+    def test_a_text_file_feed_is_read_to_its_end_and_its_pad_stays_plugged_in(self):
+        folder = tempfile.mkdtemp(prefix="sneskey-feed-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        feed = os.path.join(folder, "feed.txt")
+        with open(feed, "w") as out:
+            # The last line needs no line end.
+            out.write("plug pad1\npad1 A down\npad1 A up\npad1 Start down\npad1 Start up")
+        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=""),
+                          args=["--virtual-pads", feed, "{profile}"])
+        events = self.recorder.take_until_marker("the presses of the file")
+        self.assertEqual([(kind, code) for kind, code, _ in events],
+                         [("down", LCTRL), ("down", Q), ("up", Q), ("up", LCTRL)])
+        sneskey.wait_said("SNES Pad 1:")
+        self.assertIsNone(sneskey.process.poll(), sneskey.said())
+        self.assertNotIn("unplugged", sneskey.said())
+
     def test_shift_button_chooses_the_part_pressed_with(self):
         cases = [
             ("no shift", ["pad1 Y down", "pad1 Y up"], [("down", A), ("up", A)]),
@@ -399,6 +415,10 @@ class ProgramTest(unittest.TestCase):
             ("no way to send keys", good, None, "No way to send keys", {"DISPLAY": None}),
             ("DOSBox missing", PROFILE.format(program="C:\\GAMES\\GAME.EXE"), None,
              "DOSBox is not installed", {"HOME": home, "PATH": "/nonexistent"}),
+            ("a feed that cannot be waited on", good, ["--virtual-pads", "/dev/null", "{profile}"],
+             'The virtual pad file "/dev/null" cannot be waited on', {}),
+            ("a feed that is a folder", good, ["--virtual-pads", home, "{profile}"],
+             f'The virtual pad file "{home}" is a folder', {}),
         ]
         for name, profile, args, says, env in cases:
             with self.subTest(name):
