@@ -97,8 +97,8 @@ int main(int argc, char* argv[]) {
             return 1;
         case zandrel::Claim::Failed:
             std::fprintf(stderr,
-                         "sneskey9x: its socket cannot be made, so neither Zandrel nor a later "
-                         "start could reach it; it ends: %s\n",
+                         "sneskey9x: its socket cannot be made (%s), so neither Zandrel nor a "
+                         "later start could reach it: it ends\n",
                          problem.c_str());
             return 1;
     }

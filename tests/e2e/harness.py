@@ -539,6 +539,7 @@ class Zandrel:
         if self.desktop.qt_platform:
             env["QT_QPA_PLATFORM"] = self.desktop.qt_platform
         env.update(extra_env or {})
+        env = {k: v for k, v in env.items() if v is not None}  # None takes a variable out
         # Its messages go to a file: a pipe nobody reads would stop it once full.
         with open(os.path.join(self.home, "zandrel.log"), "ab") as log:
             self.process = subprocess.Popen(

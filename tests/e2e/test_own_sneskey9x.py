@@ -305,6 +305,24 @@ class OwnSnesKey9XTest(unittest.TestCase):
         x11.close_window(desktop.display, window)
         self.assertEqual(running.wait(30), 0)
 
+    def test_when_its_socket_cannot_be_made_both_programs_say_so(self):
+        # A su or sudo shell has no runtime folder, and another user made the private folder
+        # of this one's sockets first.
+        zandrel = self.prepare(Activate="True", Hide="False")
+        temp = os.path.join(zandrel.home, "tmp")
+        taken = os.path.join(temp, f"zandrel-{os.getuid()}")
+        os.makedirs(taken)
+        os.chown(taken, 65534, 65534)
+        zandrel.args = ["/R", self.profile]
+        zandrel.start({"XDG_RUNTIME_DIR": None, "TMPDIR": temp})
+        said = "\n".join(zandrel.wait_alert())
+        self.assertIn("There was an error Running SNESKey9X!", said)
+        self.assertIn(f"its socket cannot be made (the folder {taken} belongs to another user), "
+                      "so neither Zandrel nor a later start could reach it: it ends", said)
+        self.assertEqual(desktop.windows_named("^SNESKey9X"), [])
+        self.assertIn(f"zandrel: a later start cannot bring this one back: the folder {taken} "
+                      "belongs to another user", read_file(os.path.join(zandrel.home, "zandrel.log")))
+
     def test_of_starts_at_the_same_moment_exactly_one_maps_and_types_each_press_once(self):
         home = Zandrel(desktop).home  # a scratch folder, removed below
         self.addCleanup(lambda: subprocess.run(["rm", "-rf", home]))
