@@ -4,13 +4,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
 #include "KeyOutput.h"
+#include "UdevAnnouncement.h"
 
 namespace zandrel::companion {
 namespace {
+
+// How long udev may take to announce the keyboard on a loaded machine.
+constexpr std::chrono::seconds kAnnounceWait{3};
 
 // A virtual keyboard the kernel creates for this process; it goes away, with
 // its keys released by the kernel, when the process ends in any way. The
@@ -67,6 +72,7 @@ std::unique_ptr<KeySink> OpenUinputKeyboard(std::string& reason) {
     for (unsigned code = KEY_ESC; code <= KEY_MICMUTE; ++code)
         libevdev_enable_event_code(description, EV_KEY, code, nullptr);
     libevdev_uinput* device = nullptr;
+    UdevAnnouncement announced;
     const int result = libevdev_uinput_create_from_device(description, fd, &device);
     libevdev_free(description);
     if (result != 0) {
@@ -75,6 +81,9 @@ std::unique_ptr<KeySink> OpenUinputKeyboard(std::string& reason) {
                  std::strerror(-result) + ")";
         return nullptr;
     }
+    // The desktop takes the keyboard once udev has told it; a key typed
+    // before would be lost. Without udev there is nobody to wait for.
+    if (const char* node = libevdev_uinput_get_devnode(device)) announced.Wait(node, kAnnounceWait);
     // With a file descriptor of ours, libevdev leaves closing it to us.
     return std::make_unique<UinputKeyboard>(device, fd);
 }

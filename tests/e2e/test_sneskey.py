@@ -21,6 +21,8 @@ KEYLOG = os.path.join(STANDINS, "dos", "KEYLOG.COM")
 # X keycodes: the evdev code + 8.
 LCTRL, LSHIFT, Q, X, A, B, H, I, U, ONE, F12, UP = 37, 50, 24, 53, 38, 56, 43, 31, 30, 10, 96, 111
 MARKER = F12  # pad 1's Start: ends every exchange
+LIVE = ("sneskey: Live: the pads are open and the key output is ready; presses type their keys "
+        "from now on.")
 
 # One shift button (L): every definition has its two parts.
 PROFILE = ("[CONFIG]\r\nProgPath = {program}\r\nExtraCommands = \r\n\r\n"
@@ -234,7 +236,10 @@ class MappingTest(unittest.TestCase):
                          [("down", LCTRL), ("down", Q), ("up", Q), ("up", LCTRL)])
         sneskey.wait_said("SNES Pad 1:")
         self.assertIsNone(sneskey.process.poll(), sneskey.said())
-        self.assertNotIn("unplugged", sneskey.said())
+        said = sneskey.said()
+        self.assertNotIn("unplugged", said)
+        # Live once the file's pad is open.
+        self.assertLess(said.index("SNES Pad 1:"), said.index(LIVE), said)
 
     def test_shift_button_chooses_the_part_pressed_with(self):
         cases = [
@@ -359,6 +364,7 @@ class ProgramTest(unittest.TestCase):
         sneskey = SnesKey(self.addCleanup, PROFILE.format(program=script), args=["{profile}"])
         self.assertEqual(sneskey.wait_end(), 0)
         self.assertIn("Waiting for a pad: plug one in.", sneskey.said())
+        self.assertIn(LIVE, sneskey.said())
         self.assertTrue(os.path.exists(os.path.join(sneskey.home, "ran")))
 
     def test_zandrel_runs_its_own_sneskey_for_a_linux_program(self):
