@@ -15,7 +15,7 @@ packages=(
   libsdl2-dev libevdev-dev libudev-dev
   qt6-base-private-dev libwayland-dev wayland-protocols
   weston sway xwayland qt6-wayland grim
-  qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
+  qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev libinput-tools
 )
 
 # Only the compositor: its recommends are the whole Plasma desktop.
