@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=true
 build=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZANDREL_FUZZ=ON -DZANDREL_GUI=OFF -DZANDREL_TESTS=OFF -DZANDREL_BENCHMARKS=OFF >/dev/null
+  -DZANDREL_FUZZ=ON -DZANDREL_GUI=OFF -DZANDREL_TESTS=OFF -DZANDREL_BENCHMARKS=OFF \
+  -DZANDREL_WERROR="${ZANDREL_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 seconds=${1:-}

@@ -3,12 +3,17 @@
 # runs on a virtual X server and saves a screenshot to show that it works.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  "$root/scripts/install-deps.sh" run
+else
+  "$root/scripts/install-deps.sh" run display
+fi
+# The program alone: the tests and benchmarks are the test command's.
+"$root/scripts/build.sh" "$root/build" -DZANDREL_TESTS=OFF -DZANDREL_BENCHMARKS=OFF
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/bin/zandrel" "$@"
 fi
 
@@ -18,13 +23,29 @@ echo "No display found: Zandrel runs on the virtual X server $DISPLAY."
 openbox >/dev/null 2>&1 &
 "$root/build/bin/zandrel" "$@" &
 pid=$!
-for _ in $(seq 1 100); do
-  xdotool search --name '^Zandrel$' >/dev/null 2>&1 && break
+# The first window Zandrel shows: its frame, or on a first start the Options. The very first
+# start on a machine also builds the font cache, which can take a while.
+shown=""
+for _ in $(seq 1 1200); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    status=0
+    wait "$pid" || status=$?
+    echo "Zandrel ended (status $status) before it showed a window." >&2
+    exit 1
+  fi
+  shown=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)
+  shown=${shown%%$'\n'*}
+  [ -n "$shown" ] && break
   sleep 0.1
 done
-sleep 2
+if [ -z "$shown" ]; then
+  echo "Zandrel (pid $pid) showed no window within 120 seconds." >&2
+  kill "$pid"
+  exit 1
+fi
+sleep 1 # the window's first paint
 shot=$root/build/zandrel-screenshot.png
 /usr/bin/import -window root "$shot"
-echo "Zandrel is running (pid $pid). Screenshot: $shot"
+echo "Zandrel is running (pid $pid) and shows \"$(xdotool getwindowname "$shown")\". Screenshot: $shot"
 echo "Press Ctrl+C to stop."
 wait $pid

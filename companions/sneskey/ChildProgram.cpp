@@ -2,7 +2,9 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -28,9 +30,67 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+bool IsRunnableFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// The folders posix_spawnp looks in: PATH, or the system's default path
+// without it; an empty entry is the working folder.
+std::vector<std::string> SearchFolders() {
+    std::string path;
+    if (const char* variable = std::getenv("PATH")) {
+        path = variable;
+    } else {
+        path.resize(::confstr(_CS_PATH, nullptr, 0));
+        ::confstr(_CS_PATH, path.data(), path.size());
+        path.resize(std::strlen(path.c_str()));
+    }
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = path.find(':', start);
+        const std::string folder = path.substr(start, end - start);
+        folders.push_back(folder.empty() ? "." : folder);
+        if (end == std::string::npos) return folders;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
-pid_t StartChild(const Launch& launch, std::string& error) {
+int CheckCommand(const std::string& program, std::string& error) {
+    if (program.find('/') != std::string::npos) {
+        if (IsRunnableFile(program)) return 0;
+        if (!Exists(program)) {
+            error = "Cannot start \"" + program + "\": there is no such file.";
+            return kNotFound;
+        }
+        error = "Cannot start \"" + program + "\": it is no program you may run.";
+        return kNotExecutable;
+    }
+    bool present = false;
+    if (!program.empty())
+        for (const std::string& folder : SearchFolders()) {
+            const std::string candidate = folder + "/" + program;
+            if (IsRunnableFile(candidate)) return 0;
+            present = present || Exists(candidate);
+        }
+    if (present) {
+        error = "Cannot start \"" + program + "\": it is no program you may run.";
+        return kNotExecutable;
+    }
+    error = "Cannot start \"" + program + "\": no such command in PATH.";
+    return kNotFound;
+}
+
+pid_t StartChild(const Launch& launch, std::string& error, int* errorNumber) {
     std::vector<std::string> argv{launch.program};
     argv.insert(argv.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<std::string> environment = ChildEnvironment(launch);
@@ -61,6 +121,7 @@ pid_t StartChild(const Launch& launch, std::string& error) {
     posix_spawnattr_destroy(&attributes);
     if (failed != 0) {
         error = "Cannot start \"" + launch.program + "\": " + std::strerror(failed) + ".";
+        if (errorNumber) *errorNumber = failed;
         return -1;
     }
     return pid;

@@ -19,8 +19,17 @@ struct Launch {
 
 // Starts the program as SNESKey's child with the signal handling of a fresh
 // process and none of SNESKey's files but the terminal's three. Returns its
-// pid, or -1 with `error` saying why it could not start.
-pid_t StartChild(const Launch& launch, std::string& error);
+// pid, or -1 with `error` saying why it could not start and `errorNumber`,
+// when given, the system's error number.
+pid_t StartChild(const Launch& launch, std::string& error, int* errorNumber = nullptr);
+
+// The status a shell gives a command it cannot start, found before trying:
+// 0 when the program can be started (a path with a "/", or a name looked up
+// in PATH), kNotFound when there is no such program, kNotExecutable when it
+// is there but is no program one may run; `error` then says which.
+inline constexpr int kNotFound = 127;
+inline constexpr int kNotExecutable = 126;
+int CheckCommand(const std::string& program, std::string& error);
 
 // The status a shell would report for a child's wait status: its exit code,
 // or 128 + the signal that ended it.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -135,19 +136,33 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
     const Profile& profile = mapped.profile;
     const std::array<bool, 3>& enabled = mapped.present;
 
-    // What runs, checked before a key can go down.
-    const std::string& program = profile.ProgName();  // read without blanks
+    // What runs, checked before a key can go down: the command after "--",
+    // or else the profile's program (read without blanks) with the words after /a.
+    const bool wrapping = !arguments.command.empty();
+    const std::string& program = wrapping ? arguments.command.front() : profile.ProgName();
+    const std::vector<std::string> programArguments =
+        wrapping ? std::vector<std::string>(arguments.command.begin() + 1, arguments.command.end())
+                 : arguments.extra;
     std::unique_ptr<DosLaunch> dos;
-    Launch launch{program, arguments.extra, "", {}};
+    Launch launch{program, programArguments, "", {}};
     try {
         if (IsDosPath(program))
-            dos =
-                std::make_unique<DosLaunch>(program, arguments.extra, arguments.profile, OwnPath());
+            dos = std::make_unique<DosLaunch>(program, programArguments, arguments.profile,
+                                              OwnPath());
     } catch (const std::exception& failure) {
         say(failure.what());
         return kRefused;
     }
-    if (dos) launch = dos->launch();
+    if (dos) {
+        launch = dos->launch();
+    } else if (wrapping) {
+        // As a shell answers a command it cannot start: 127 or 126.
+        std::string missing;
+        if (const int status = CheckCommand(program, missing); status != 0) {
+            say(missing);
+            return status;
+        }
+    }
 
     std::vector<std::string> problems;
     MappingOptions options = MappingOptionsFromSetup(kSnesKeySetupFileName, problems);
@@ -174,11 +189,13 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
 
     pid_t child = -1;
     if (!program.empty()) {
-        child = StartChild(launch, error);
+        int failure = 0;
+        child = StartChild(launch, error, &failure);
         if (child < 0) {
             mapping.reset();
             say(error);
-            return kRefused;
+            if (!wrapping || dos) return kRefused;
+            return failure == ENOENT ? kNotFound : kNotExecutable;
         }
     }
 
@@ -198,6 +215,16 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
             if (child < 0 || ::waitpid(child, &status, WNOHANG) != child) continue;
             mapping.reset();  // every key up before SNESKey ends
             return ShellStatus(status);
+        }
+        if (wrapping) {
+            // Passed on: the command decides whether it ends, and the mapping
+            // lasts until it does. The terminal's Ctrl+C went to its whole
+            // process group, the command in it too: sent again it would count
+            // twice.
+            const bool fromTerminal = info.ssi_signo == SIGINT && info.ssi_code == SI_KERNEL &&
+                                      ::getpgid(child) == ::getpgrp();
+            if (!fromTerminal) ::kill(child, static_cast<int>(info.ssi_signo));
+            continue;
         }
         // Asked to stop: the keys first, then the program.
         mapping.reset();

@@ -29,6 +29,16 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return kRefused;
     }
+    // These need no pads, no keys and no display.
+    if (arguments.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (arguments.version) {
+        std::printf("sneskey (Zandrel) %d.%d.%d\n", ZANDREL_VERSION_MAJOR, ZANDREL_VERSION_MINOR,
+                    ZANDREL_VERSION_PATCH);
+        return 0;
+    }
     // The same for a SNESKey that Zandrel starts, which passes no options.
     // The pad reporter that Zandrel keeps running beside a run has a feed of
     // its own: the lines of a feed go to one reader only.
@@ -45,14 +55,5 @@ int main(int argc, char** argv) {
     }
     // Before any thread: the guard is a process of its own.
     StartKeyGuard();
-    if (arguments.help) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (arguments.version) {
-        std::printf("sneskey (Zandrel) %d.%d.%d\n", ZANDREL_VERSION_MAJOR, ZANDREL_VERSION_MINOR,
-                    ZANDREL_VERSION_PATCH);
-        return 0;
-    }
     return RunSnesKey(arguments, Say);
 }

@@ -13,6 +13,7 @@
 #include "RequestChannel.h"
 #include "common/PadMapping.h"
 #include "common/SetupOptions.h"
+#include "linux/QtDisplay.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ std::optional<CommandLine> ReadCommandLine(int argc, char* argv[], int& status) 
     parser.setApplicationDescription(
         QStringLiteral("Maps game pads to keys by a Zandrel profile."));
     const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Displays version information."));
+    parser.addOption(version);
     const QCommandLineOption virtualPads(
         QStringLiteral("virtual-pads"),
         QStringLiteral("Virtual pads fed by the lines of FILE (a file or named pipe) instead of "
@@ -49,6 +53,12 @@ std::optional<CommandLine> ReadCommandLine(int argc, char* argv[], int& status) 
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("sneskey9x"));
         std::fputs(qPrintable(text), stdout);
+        status = 0;
+        return std::nullopt;
+    }
+    if (parser.isSet(version)) {
+        std::printf("sneskey9x (Zandrel) %d.%d.%d\n", ZANDREL_VERSION_MAJOR, ZANDREL_VERSION_MINOR,
+                    ZANDREL_VERSION_PATCH);
         status = 0;
         return std::nullopt;
     }
@@ -74,7 +84,9 @@ int main(int argc, char* argv[]) {
     const QString& profile = line->profile;
     // Before any thread: the guard lets go of held keys even after a kill -9.
     StartKeyGuard();
+    std::optional<zandrel::ExitWithoutDisplay> withoutDisplay(std::in_place, "sneskey9x");
     QApplication app(argc, argv);
+    withoutDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("sneskey9x"));
     QApplication::setOrganizationName(QStringLiteral("Zandrel"));
 

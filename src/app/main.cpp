@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,16 +16,28 @@
 #include "linux/QtSettingsStore.h"
 #include "linux/X11NativeKeys.h"
 #include "linux/X11WindowSystem.h"
+#include "profile/Paths.h"
 #include "session/Session.h"
 #include "startup/HandOver.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Startup.h"
+#include "startup/TerminalOptions.h"
 #include "startup/X11QtOptions.h"
 
 int main(int argc, char* argv[]) {
     // A plain start while Zandrel runs brings that one back, before this one
     // opens any window; one without any words needs no Qt for it.
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    switch (zandrel::FindTerminalOption(arguments)) {
+        case zandrel::TerminalOption::Help:
+            std::fputs(zandrel::TerminalUsage().c_str(), stdout);
+            return 0;
+        case zandrel::TerminalOption::Version:
+            std::fputs(zandrel::VersionLine().c_str(), stdout);
+            return 0;
+        case zandrel::TerminalOption::None:
+            break;
+    }
     const bool plain = zandrel::HandsOverToRunning(arguments);
     // The desktop's token for this start lets that one's window come to the front.
     const std::string activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString();
@@ -34,7 +47,9 @@ int main(int argc, char* argv[]) {
     // Qt takes its own options (-platform, -display, -style, -session, ...)
     // out of argv; the words it leaves are Zandrel's command line, and Qt's
     // options alone make a plain start too.
+    std::optional<zandrel::ExitWithoutDisplay> withoutDisplay(std::in_place, "zandrel");
     QApplication app(argc, argv);
+    withoutDisplay.reset();
     zandrel::ShareQtDisplay();
     arguments.assign(argv + 1, argv + argc);
     // Qt's other platforms leave its X11 options, which are no profiles either.

@@ -84,7 +84,7 @@ void FrameWindow::BuildMenus() {
             menu = menuBar()->addMenu(QString::fromLatin1(entry.menuCaption));
             menu->setObjectName(QString::fromLatin1(entry.menuName));
         }
-        QAction* action = entry.command ? menu->addAction(QString::fromLatin1(entry.caption))
+        QAction* action = entry.command ? menu->addAction(QString::fromUtf8(entry.caption))
                                         : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(entry.name));
         if (!entry.command) continue;

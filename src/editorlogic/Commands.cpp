@@ -1,5 +1,6 @@
 #include "editorlogic/Commands.h"
 
+#include "editorlogic/Launcher.h"
 #include "editorlogic/ModeSwitch.h"
 #include "files/FileCommands.h"
 #include "files/ProfileList.h"
@@ -32,6 +33,7 @@ constexpr CommandHandler kHandlers[] = {
     {Command::Open, OpenCommand},
     {Command::SaveAs, SaveAsCommand},
     {Command::QuickSave, QuickSaveCommand},
+    {Command::CreateLauncher, CreateLauncherCommand},
     {Command::ChooseProgram, ChooseProgramCommand},
     {Command::Run, RunOrOpen},
     {Command::RunDos, RunDos},

@@ -168,7 +168,9 @@ bool ApplyPadReport(Session& session, const PadReportEvent& event) {
 
 void PadReporterStopped(Session& session) {
     LivePadState& live = session.editor.live;
-    live = LivePadState{.revision = live.revision + 1};
+    const unsigned revision = live.revision + 1;
+    live = LivePadState{};
+    live.revision = revision;
 }
 
 std::vector<LiveMark> LiveMarks(const Session& session) {

@@ -23,6 +23,7 @@ constexpr MenuEntry kMenus[] = {
     Item(Command::Open),
     Item(Command::QuickSave),
     Item(Command::SaveAs),
+    Item(Command::CreateLauncher),
     Separator("mnuSeperator1"),
     Item(Command::Exit),
     First("mnuEdit", "&Edit", Command::QuickSet),

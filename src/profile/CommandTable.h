@@ -14,6 +14,7 @@ enum class Command {
     Open,
     SaveAs,
     QuickSave,
+    CreateLauncher,  // a desktop entry that runs the profile as /R /C does
     ChooseProgram,
     Run,  // RunDos in mode "Dos", Open9X in any other mode
     RunDos,
@@ -101,6 +102,7 @@ inline constexpr CommandRow kCommands[] = {
      {"Click this to save a profile with current name.", "document-save", "Save"},
      {command_row::Quick("Quick Save", "Save profile under the current name."),
       command_row::Quick("Save Settings", "Save these settings")}},
+    {Command::CreateLauncher, {"mnuLauncher", "Create &Launcher\u2026"}, {}, {}},
     {Command::ChooseProgram, {}, {}, {}},
     {Command::Run,
      {"mnuRunn", "&Run/Open in 9X"},

@@ -1,5 +1,7 @@
 #include "profile/Paths.h"
 
+#include <cstdlib>
+
 #include "profile/CommandError.h"
 
 namespace zandrel {
@@ -19,6 +21,13 @@ std::string FolderOf(std::string_view path) {
 
 std::string ShortPathOf(std::string_view path) {
     return std::string(path);
+}
+
+std::string UserDataHome() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.local/share";
 }
 
 }  // namespace zandrel

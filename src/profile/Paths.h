@@ -16,6 +16,9 @@ bool IsDosPath(std::string_view path);
 // CommandError for a path without one.
 std::string FolderOf(std::string_view path);
 
+// $XDG_DATA_HOME, or $HOME/.local/share when it is unset or not absolute.
+std::string UserDataHome();
+
 // Linux has no short (8.3) names: the path is returned unchanged.
 std::string ShortPathOf(std::string_view path);
 

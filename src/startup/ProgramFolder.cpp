@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -46,13 +45,6 @@ std::string ChooseProgramFolder(const std::string& executableFolder, const std::
     if (error) return executableFolder;  // nowhere better: writes will fail and be reported
     MirrorInstalledFiles(executableFolder, user);
     return user.string();
-}
-
-std::string UserDataHome() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.local/share";
 }
 
 }  // namespace zandrel

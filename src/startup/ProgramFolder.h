@@ -12,7 +12,4 @@ namespace zandrel {
 // adds there are seen beside the installed ones.
 std::string ChooseProgramFolder(const std::string& executableFolder, const std::string& dataHome);
 
-// $XDG_DATA_HOME, or $HOME/.local/share when it is unset or not absolute.
-std::string UserDataHome();
-
 }  // namespace zandrel

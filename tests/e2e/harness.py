@@ -10,6 +10,8 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
                                         (--virtual-pads), one line a pad event.
   standin_records(path, event)          what a stand-in program logged (JSON lines), optionally
                                         only the records of one event.
+  processes_of(executable)              the pids running that executable file, children of the
+                                        test or not; end_processes_of() asks them to end.
   wait_until(condition, what, timeout)  polls condition() until it gives a true value and returns
                                         it; fails the test with "timed out after N s waiting for
                                         <what>" otherwise. wait_for() is the same without failing.
@@ -150,6 +152,28 @@ class StartedTogether:
             os.kill(pid, signal.SIGKILL)
             os.waitpid(pid, 0)
             self.status[pid] = -signal.SIGKILL
+
+
+def processes_of(executable):
+    """The pids of the processes that run this very executable file (a test's own copy of a
+    program): for what a desktop's launcher started, which is no child of the test."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.readlink(f"/proc/{pid}/exe") == executable:
+                found.append(int(pid))
+        except OSError:  # ended meanwhile, or not ours to read
+            pass
+    return found
+
+
+def end_processes_of(executable):
+    """Asks every process of that executable to end (SIGTERM)."""
+    for pid in processes_of(executable):
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
 
 
 def standin_records(path, event=None):

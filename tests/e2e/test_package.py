@@ -10,8 +10,10 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
-from harness import STANDINS, Desktop, standin_records, wait_for
+from harness import (STANDINS, Desktop, end_processes_of, processes_of, standin_records,
+                     wait_for, wait_until)
 
 BUILD = os.environ.get("ZANDREL_BUILD_DIR", os.path.join(os.path.dirname(__file__), "../../build"))
 USER = "zandrel-test"
@@ -30,6 +32,12 @@ def check_companions_installed(test, root):
     for name in ("sneskey", "sneskey9x"):
         program = os.path.join(root, "usr/lib/zandrel", name)
         test.assertTrue(os.access(program, os.X_OK), f"{program} is not installed")
+        # On the PATH as a relative link, so the README's commands work as written.
+        test.assertEqual(os.readlink(os.path.join(root, "usr/bin", name)),
+                         f"../lib/zandrel/{name}")
+        answered = run([os.path.join(root, "usr/bin", name), "--version"])
+        test.assertEqual(answered.returncode, 0, answered.stderr)
+        test.assertTrue(answered.stdout.startswith(f"{name} (Zandrel) "), answered.stdout)
         test.assertTrue(os.path.exists(os.path.join(root, f"usr/share/man/man1/{name}.1.gz")), name)
     with open(os.path.join(root, "usr/lib/udev/rules.d/70-zandrel-uinput.rules")) as rule:
         lines = [line.strip() for line in rule if line.strip() and not line.startswith("#")]
@@ -105,6 +113,19 @@ class DebianPackageTest(unittest.TestCase):
             self.assertEqual(header[4:8], b"\0\0\0\0", name)
             self.assertEqual(header[8], 2, name)
 
+    def test_ski_profiles_have_a_type_of_their_own_that_the_desktop_entry_opens(self):
+        mime = ElementTree.parse(os.path.join(self.root, "usr/share/mime/packages/zandrel.xml"))
+        namespace = "{http://www.freedesktop.org/standards/shared-mime-info}"
+        types = mime.getroot().findall(f"{namespace}mime-type")
+        self.assertEqual([t.get("type") for t in types], ["application/x-sneskey9x-profile"])
+        # INI files keep their usual type: too many programs use them.
+        self.assertEqual([g.get("pattern") for g in types[0].findall(f"{namespace}glob")],
+                         ["*.ski"])
+        with open(os.path.join(self.root, "usr/share/applications/org.zandrel.Zandrel.desktop")) as entry:
+            lines = entry.read().splitlines()
+        self.assertIn("MimeType=application/x-sneskey9x-profile;", lines)
+        self.assertIn("Exec=zandrel %F", lines)
+
     def test_the_copyright_file_is_machine_readable_and_licenses_every_file(self):
         with open(os.path.join(self.root, "usr/share/doc/zandrel/copyright")) as copyright:
             header, *rest = paragraphs(copyright.read())
@@ -123,14 +144,59 @@ class DebianPackageTest(unittest.TestCase):
 class InstallTreeTest(unittest.TestCase):
     """`cmake --install` into a scratch folder: it changes nothing on the machine."""
 
-    def test_the_companions_and_the_uinput_access_are_installed(self):
-        root = tempfile.mkdtemp(prefix="zandrel-install-")
-        self.addCleanup(shutil.rmtree, root, True)
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="zandrel-install-")
+        cls.addClassCleanup(shutil.rmtree, cls.root, True)
         installed = run(["cmake", "--install", BUILD, "--prefix", "/usr"],
-                        env=dict(os.environ, DESTDIR=root))
-        self.assertEqual(installed.returncode, 0, installed.stdout + installed.stderr)
-        check_companions_installed(self, root)
-        self.assertTrue(os.access(os.path.join(root, "usr/lib/zandrel/zandrel"), os.X_OK))
+                        env=dict(os.environ, DESTDIR=cls.root))
+        if installed.returncode != 0:
+            raise AssertionError("cmake --install failed:\n" + installed.stdout + installed.stderr)
+
+    def test_the_companions_and_the_uinput_access_are_installed(self):
+        check_companions_installed(self, self.root)
+        self.assertTrue(os.access(os.path.join(self.root, "usr/lib/zandrel/zandrel"), os.X_OK))
+
+    def test_a_ski_profile_opened_from_the_file_manager_opens_in_zandrel(self):
+        # The installed tree as the desktop's data folder, its caches made as Debian's
+        # triggers make them; GLib's "open" is a file manager's double click.
+        share = os.path.join(self.root, "usr/share")
+        for made in (run(["update-mime-database", os.path.join(share, "mime")]),
+                     run(["update-desktop-database", os.path.join(share, "applications")])):
+            self.assertEqual(made.returncode, 0, made.stderr)
+        desktop = Desktop(window_manager=False, accessibility=False).start()
+        self.addCleanup(desktop.stop)
+        home = tempfile.mkdtemp(prefix="zandrel-user-")
+        self.addCleanup(shutil.rmtree, home, True)
+        config = os.path.join(home, "config")
+        os.makedirs(os.path.join(config, "Zandrel"))
+        with open(os.path.join(config, "Zandrel", "Zandrel.ini"), "w") as out:
+            out.write("[Startup]\nFirstRun=False\nLoadLast=True\nMode=Dos\n")
+        profile = os.path.join(home, "mine.ski")
+        with open(profile, "wb") as out:
+            out.write(b"[SNES]\r\nA = q\r\n")
+        env = dict(desktop.env, HOME=home, XDG_CONFIG_HOME=config,
+                   XDG_DATA_HOME=os.path.join(home, "data"), XDG_DATA_DIRS=share,
+                   PATH=os.path.join(self.root, "usr/bin") + ":/usr/bin:/bin",
+                   QT_QPA_PLATFORM="xcb")
+        kind = run(["gio", "info", "-a", "standard::content-type", profile], env=env)
+        self.assertIn("application/x-sneskey9x-profile", kind.stdout, kind.stderr)
+
+        program = os.path.join(self.root, "usr/lib/zandrel/zandrel")
+        log = os.path.join(home, "open.log")
+        with open(log, "w") as output:  # a file: what it starts keeps it open
+            opened = subprocess.run(["gio", "open", profile], env=env, stdout=output,
+                                    stderr=output, timeout=60)
+        self.addCleanup(end_processes_of, program)
+        with open(log) as said:
+            self.assertEqual(opened.returncode, 0, said.read())
+        settings = os.path.join(config, "Zandrel", "Zandrel.ini")
+        def stored():
+            with open(settings) as text:
+                return text.read()
+        wait_until(lambda: f"LastLoad={profile}\n" in stored(), "Zandrel to read the profile")
+        self.assertIn("Mode=9X\n", stored())
+        self.assertTrue(processes_of(program))
 
 
 @unittest.skipUnless(os.geteuid() == 0 and os.environ.get("ZANDREL_PACKAGE_TEST") == "1",
@@ -160,6 +226,8 @@ class PackageTest(unittest.TestCase):
             self.assertTrue(os.path.exists(f"/usr/share/icons/hicolor/{size}x{size}/apps/zandrel.png"))
         self.assertTrue(os.path.exists("/usr/share/man/man1/zandrel.1.gz"))
         self.assertEqual(shutil.which("zandrel"), "/usr/bin/zandrel")
+        # shared-mime-info's trigger made the SKI profiles' type known.
+        self.assertTrue(os.path.exists("/usr/share/mime/application/x-sneskey9x-profile.xml"))
 
     def test_the_companions_and_the_uinput_access_are_installed(self):
         check_companions_installed(self, "/")
@@ -215,7 +283,9 @@ class PackageTest(unittest.TestCase):
         self.addCleanup(run, ["dpkg", "-i", self.package])
         removed = run(["dpkg", "-r", "zandrel"])
         self.assertEqual(removed.returncode, 0, removed.stdout + removed.stderr)
-        self.assertIsNone(shutil.which("zandrel", path="/usr/bin"))
+        for name in ("zandrel", "sneskey", "sneskey9x"):
+            self.assertIsNone(shutil.which(name, path="/usr/bin"), name)
+        self.assertFalse(os.path.exists("/usr/share/mime/application/x-sneskey9x-profile.xml"))
         self.assertFalse(os.path.exists("/usr/lib/zandrel"))
         self.assertFalse(os.path.exists("/usr/lib/udev/rules.d/70-zandrel-uinput.rules"))
         self.assertFalse(os.path.exists("/usr/lib/modules-load.d/zandrel.conf"))

@@ -434,6 +434,126 @@ class ProgramTest(unittest.TestCase):
                 self.assertFalse(x11.keys_down(desktop.display))
 
 
+# A program that records the signals it gets and ends, with status 3, only when told to
+# through the named pipe "go" beside its record.
+SIGNAL_RECORDER = """#!/usr/bin/python3
+import os, signal, sys
+record = sys.argv[1]
+def got(number, frame):
+    with open(record, "a") as out:
+        out.write(f"{number}\\n")
+for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+    signal.signal(number, got)
+with open(record, "a") as out:
+    out.write("ready\\n")
+with open(os.path.join(os.path.dirname(record), "go")) as go:
+    go.read()
+sys.exit(3)
+"""
+
+
+class LaunchWrapperTest(unittest.TestCase):
+    """"sneskey PROFILE -- COMMAND [ARG...]": the profile maps the pads while COMMAND runs,
+    started directly, and sneskey ends as COMMAND does."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="sneskey-wrapped-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        # The profile's own program must not run beside the command.
+        self.profile_program = os.path.join(self.folder, "own.sh")
+        write_script(self.profile_program, f'#!/bin/sh\ntouch "{self.folder}/own-ran"\n')
+
+    def wrap(self, *command):
+        return SnesKey(self.addCleanup, PROFILE.format(program=self.profile_program),
+                       args=["--virtual-pads", "{feed}", "{profile}", "--", *command])
+
+    def press_a(self, sneskey):
+        sneskey.plug()
+        sneskey.send("pad1 A down")
+        wait_until(lambda: held(LCTRL, Q) == {LCTRL, Q}, "Ctrl and q held for pad 1's A")
+
+    def test_the_command_reads_the_keys_and_ends_the_mapping(self):
+        # xev is the game: it reads the keys from the X server and prints them.
+        sneskey = self.wrap("xev", "-event", "keyboard")
+        desktop.focus(desktop.wait_window("^Event Tester$", "the wrapped xev's window"),
+                      "the wrapped xev")
+        self.press_a(sneskey)
+        wait_until(lambda: re.search(r"KeyPress event.*\n.*\n.*keycode 24 ", sneskey.said()),
+                   "xev to read the q of pad 1's A")
+        sneskey.process.send_signal(signal.SIGTERM)
+        self.assertEqual(sneskey.wait_end(), 128 + signal.SIGTERM)
+        desktop.wait_no_window("^Event Tester$", "xev to end with the signal passed on")
+        self.assertFalse(held(LCTRL, Q), "keys still down after the command ended")
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "own-ran")))
+
+    def test_signals_are_passed_on_and_the_mapping_lasts_until_the_command_ends(self):
+        recorder = os.path.join(self.folder, "signals.py")
+        write_script(recorder, SIGNAL_RECORDER)
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal.Signals(number).name):
+                record = os.path.join(self.folder, f"{number}.record")
+                go = os.path.join(self.folder, "go")
+                os.mkfifo(go)
+                sneskey = self.wrap(recorder, record)
+                wait_until(lambda: read_file(record) == "ready\n", "the command to start")
+                self.press_a(sneskey)
+                sneskey.process.send_signal(number)
+                wait_until(lambda: read_file(record) == f"ready\n{number}\n",
+                           "the command to get the signal")
+                self.assertIsNone(sneskey.process.poll(), "sneskey ended before the command")
+                self.assertEqual(held(LCTRL, Q), {LCTRL, Q}, "the mapping ended too early")
+                with open(go, "w") as told:
+                    told.write("end\n")
+                self.assertEqual(sneskey.wait_end(), 3)
+                self.assertFalse(held(LCTRL, Q), "keys still down after the command ended")
+                sneskey.stop()
+                os.unlink(go)
+
+    def test_arguments_arrive_as_they_are_and_the_status_is_passed_on(self):
+        writer = os.path.join(self.folder, "args.py")
+        write_script(writer, "#!/usr/bin/python3\nimport os, signal, sys\n"
+                             "open(sys.argv[1], 'w').write('\\n'.join(sys.argv[2:]))\n"
+                             "if sys.argv[2] == 'kill': os.kill(os.getpid(), signal.SIGKILL)\n"
+                             "sys.exit(int(sys.argv[2]))\n")
+        words = os.path.join(self.folder, "words")
+        cases = [("exit status", ["42", "a b", "$HOME", "*", "'q'", "--", "/a"], 42),
+                 ("killed by a signal", ["kill"], 128 + signal.SIGKILL)]
+        for name, args, status in cases:
+            with self.subTest(name):
+                sneskey = self.wrap(writer, words, *args)
+                self.assertEqual(sneskey.wait_end(), status, sneskey.said())
+                self.assertEqual(read_file(words).split("\n"), args)
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "own-ran")))
+
+    def test_kill_9_of_sneskey_leaves_no_key_down(self):
+        sneskey = self.wrap("sleep", "600")
+        self.press_a(sneskey)
+        pid = sneskey.process.pid
+        with open(f"/proc/{pid}/task/{pid}/children") as children:
+            # Beside the key guard, which is a child too.
+            command = next(int(child) for child in children.read().split()
+                           if read_file(f"/proc/{child}/cmdline").startswith("sleep\0"))
+        self.addCleanup(lambda: os.path.exists(f"/proc/{command}") and os.kill(command, 9))
+        sneskey.process.kill()
+        sneskey.process.wait()
+        wait_until(lambda: not held(LCTRL, Q), "the key guard to release Ctrl and q")
+
+    def test_a_command_that_cannot_start_is_the_shells_127_or_126_with_nothing_pressed(self):
+        not_a_program = os.path.join(self.folder, "notes.txt")
+        with open(not_a_program, "w") as out:
+            out.write("not a program\n")
+        cases = [("no such file", "/nonexistent/game", 127, "there is no such file"),
+                 ("not in PATH", "zandrel-no-such-game", 127, "no such command in PATH"),
+                 ("not executable", not_a_program, 126, "it is no program you may run")]
+        for name, command, status, says in cases:
+            with self.subTest(name):
+                sneskey = self.wrap(command, "arg")
+                self.assertEqual(sneskey.wait_end(), status, sneskey.said())
+                self.assertIn(f'sneskey: Cannot start "{command}": {says}.', sneskey.said())
+                self.assertFalse(x11.keys_down(desktop.display))
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "own-ran")))
+
+
 @unittest.skipUnless(shutil.which("dosbox") and os.path.exists(KEYLOG),
                      "needs dosbox and the DOS key logger (nasm)")
 class DosGameTest(unittest.TestCase):
@@ -486,6 +606,18 @@ class DosGameTest(unittest.TestCase):
         self.assertEqual(sneskey.wait_end(), 0)
         self.assertIn("SNES Pad 1:", sneskey.said())
         self.assertFalse(held(H, I, X))
+
+    def test_a_dos_path_after_the_separator_runs_in_dosbox(self):
+        drive_c = tempfile.mkdtemp(prefix="sneskey-drive-c-")
+        self.addCleanup(shutil.rmtree, drive_c, True)
+        keys_file = self.add_game(drive_c)
+        sneskey = SnesKey(self.addCleanup, DOS_PROFILE.format(program=""),
+                          zandrel_settings={"DosDriveC": drive_c},
+                          args=["--virtual-pads", "{feed}", "{profile}", "--",
+                                "c:\\games\\game.exe", "HELLO"])
+        keys = self.type_into_dosbox(keys_file, sneskey.send)
+        self.assertEqual(keys, "TAIL= HELLO\r\nhix")
+        self.assertEqual(sneskey.wait_end(), 0)
 
     def test_zandrel_runs_its_own_sneskey_for_the_dos_game(self):
         zandrel = Zandrel(desktop)

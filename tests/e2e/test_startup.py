@@ -1,8 +1,11 @@
 """Start-up of the real program: defaults, the usage text, profile names on the command line."""
 import os
+import shutil
+import subprocess
+import tempfile
 import unittest
 
-from harness import AFTER_FIRST_START, Desktop, Zandrel, wait_until
+from harness import AFTER_FIRST_START, BINARY, Desktop, Zandrel, wait_until
 
 USAGE = ("Command Line Options ar as follows.\n\nUSAGE: Zandrel progtorun.ini\n"
          "/H  :  Auto Hide SNESKey9X\n"
@@ -16,6 +19,8 @@ USAGE = ("Command Line Options ar as follows.\n\nUSAGE: Zandrel progtorun.ini\n"
          "/?  :  Get this message.\n")
 
 KNOWN = AFTER_FIRST_START
+PROGRAMS = {name: os.path.join(os.path.dirname(BINARY), name)
+            for name in ("zandrel", "sneskey", "sneskey9x")}
 
 
 def setUpModule():
@@ -105,6 +110,61 @@ class StartupTest(unittest.TestCase):
             desktop.wait_window("^(Zandrel|Options)$", f"the frame or Options ({kind} settings)")
             self.assertTrue(zandrel.running(), kind)
             zandrel.stop()
+
+
+class TerminalTest(unittest.TestCase):
+    """What a terminal user types first: --help and --version answer on standard output without
+    any display, and a start without one says so in a line, never with Qt's abort."""
+
+    def run_without_display(self, program, *args, **env):
+        home = tempfile.mkdtemp(prefix="zandrel-terminal-")
+        self.addCleanup(shutil.rmtree, home, True)
+        clean = {k: v for k, v in os.environ.items()
+                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        clean.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                     XDG_DATA_HOME=os.path.join(home, "data"), **env)
+        return subprocess.run([PROGRAMS[program], *args], env=clean, capture_output=True,
+                              text=True, timeout=60)
+
+    def test_help_and_version_need_no_display(self):
+        cases = [("zandrel", ["--help"], USAGE), ("zandrel", ["-h"], USAGE),
+                 ("zandrel", ["/R", "--help"], USAGE),
+                 ("zandrel", ["--version"], "zandrel (Zandrel) "),
+                 ("sneskey", ["--help"], "Usage: sneskey "),
+                 ("sneskey", ["--version"], "sneskey (Zandrel) "),
+                 ("sneskey9x", ["--help"], "Usage: sneskey9x "),
+                 ("sneskey9x", ["--version"], "sneskey9x (Zandrel) ")]
+        for program, args, starts in cases:
+            with self.subTest(f"{program} {' '.join(args)}"):
+                answered = self.run_without_display(program, *args)
+                self.assertEqual(answered.returncode, 0, answered.stderr)
+                self.assertTrue(answered.stdout.startswith(starts), answered.stdout)
+                self.assertEqual(answered.stderr, "")
+        self.assertIn("--version  :  Print the version and exit.\n",
+                      self.run_without_display("zandrel", "--help").stdout)
+
+    def test_without_a_display_one_line_names_the_variables_looked_at(self):
+        cases = [({}, "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is "
+                      "set."),
+                 ({"DISPLAY": ":97"}, 'cannot open a window on the display: DISPLAY is ":97", '
+                                      "WAYLAND_DISPLAY is not set.")]
+        for program in ("zandrel", "sneskey9x"):
+            for env, says in cases:
+                with self.subTest(program=program, env=env):
+                    started = self.run_without_display(program, **env)
+                    self.assertEqual(started.returncode, 1, started.stderr)
+                    self.assertEqual(started.stderr, f"{program}: {says}\n")
+
+    def test_h_among_other_words_stays_the_switch_of_the_command_line(self):
+        zandrel = self.launch_on_desktop(["-h", "/?"])
+        self.assertEqual(zandrel.wait_alert(), [USAGE])
+        self.assertTrue(zandrel.press("OK"))
+        zandrel.wait_frame()
+
+    def launch_on_desktop(self, args):
+        zandrel = Zandrel(desktop, KNOWN, args)
+        self.addCleanup(zandrel.cleanup)
+        return zandrel.start()
 
 
 if __name__ == "__main__":

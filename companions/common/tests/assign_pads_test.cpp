@@ -5,9 +5,18 @@
 namespace zandrel::companion {
 namespace {
 
-const PadDevice kPadAtPort1{1, "USB Gamepad", "usb-0000:00:14.0-1/input0"};
-const PadDevice kTwinAtPort2{2, "USB Gamepad", "usb-0000:00:14.0-2/input0"};
-const PadDevice kSideWinder{3, "Microsoft SideWinder Game Pad USB", "usb-0000:00:14.0-3/input0"};
+PadDevice Device(int id, std::string name, std::string place) {
+    PadDevice device;
+    device.id = id;
+    device.name = std::move(name);
+    device.place = std::move(place);
+    return device;
+}
+
+const PadDevice kPadAtPort1 = Device(1, "USB Gamepad", "usb-0000:00:14.0-1/input0");
+const PadDevice kTwinAtPort2 = Device(2, "USB Gamepad", "usb-0000:00:14.0-2/input0");
+const PadDevice kSideWinder =
+    Device(3, "Microsoft SideWinder Game Pad USB", "usb-0000:00:14.0-3/input0");
 
 using Devices = std::vector<PadDevice>;
 using Ids = std::array<int, 3>;
@@ -27,7 +36,7 @@ TEST(AssignPads, AnUnpluggedPadGetsItsPartBackWhereItWasPlugged) {
     EXPECT_EQ(state.device, (Ids{-1, 2, -1}));
     // The same model in the same port comes back as a new device: it is SNES
     // Pad 1 again, and the pad still plugged in keeps SNES Pad 2.
-    const PadDevice back{7, kPadAtPort1.name, kPadAtPort1.place};
+    const PadDevice back = Device(7, kPadAtPort1.name, kPadAtPort1.place);
     AssignPads({}, Devices{kTwinAtPort2, kSideWinder, back}, state);
     EXPECT_EQ(state.device, (Ids{7, 2, 3}));
 }

@@ -229,14 +229,29 @@ TEST(MenuBar, MenusAndItemsInOrder) {
         if (entry.menuName) items.push_back(std::string("[") + entry.menuCaption + "]");
         items.push_back(entry.caption);
     }
-    EXPECT_EQ(
-        items,
-        (std::vector<std::string>{
-            "[&File]",        "&New",        "-",          "&Open",        "&Save",
-            "S&ave As",       "-",           "&Exit",      "[&Edit]",      "&Quick Set",
-            "&Set Diaganols", "S&et Shifts", "&Validate",  "[&Settings]",  "&Program Locations",
-            "&Options",       "Pad Set&up",  "[&Actions]", "&Change Mode", "&Run/Open in 9X",
-            "[&Help]",        "&About"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"[&File]",
+                                               "&New",
+                                               "-",
+                                               "&Open",
+                                               "&Save",
+                                               "S&ave As",
+                                               "Create &Launcher\u2026",
+                                               "-",
+                                               "&Exit",
+                                               "[&Edit]",
+                                               "&Quick Set",
+                                               "&Set Diaganols",
+                                               "S&et Shifts",
+                                               "&Validate",
+                                               "[&Settings]",
+                                               "&Program Locations",
+                                               "&Options",
+                                               "Pad Set&up",
+                                               "[&Actions]",
+                                               "&Change Mode",
+                                               "&Run/Open in 9X",
+                                               "[&Help]",
+                                               "&About"}));
 }
 
 }  // namespace

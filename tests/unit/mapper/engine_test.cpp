@@ -323,7 +323,9 @@ TEST_F(EngineTest, ADiagonalPartThatIsNoneLeavesTheDirectionsTyping) {
         profile.SetDiagonal(Pad::Snes1, Diagonal::UpLeft, c.diagonal);
         engine_.reset();
         const std::string trace = std::string(c.diagonal) + " shift " + c.shift;
-        if (*c.shift) EXPECT_EQ(Down(c.shift), "") << trace;
+        if (*c.shift) {
+            EXPECT_EQ(Down(c.shift), "") << trace;
+        }
         EXPECT_EQ(Down("Up"), c.up) << trace;
         EXPECT_EQ(Down("Left"), c.left) << trace;
         EXPECT_EQ(Up("Up"), c.back) << trace;

@@ -130,7 +130,8 @@ TEST_F(EditorWindowTest, MenuBarHoldsTheEditorsMenusInOrder) {
             shown << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
     EXPECT_EQ(shown.join('|').toStdString(),
-              "[&File]|&New|-|&Open|&Save|S&ave As|-|&Exit|[&Edit]|&Quick Set|&Set Diaganols|"
+              "[&File]|&New|-|&Open|&Save|S&ave As|Create &Launcher\u2026|-|&Exit|[&Edit]|&Quick "
+              "Set|&Set Diaganols|"
               "S&et Shifts|&Validate|[&Settings]|&Program Locations|&Options|Pad Set&up|[&Actions]|"
               "&Change Mode|&Run/Open in 9X|[&Help]|&About");
     EXPECT_TRUE(frame.findChild<QAction*>("mnuSeperator1")->isSeparator());
