@@ -80,6 +80,11 @@ class PadMappingImpl final : public PadMapping, private SdlPads::Listener {
         return error.empty();
     }
 
+    void WaitOutputReady() {
+        std::lock_guard lock(mutex_);
+        output_->WaitReady();
+    }
+
     void SetActive(bool active) override {
         std::lock_guard lock(mutex_);
         if (active_ == active) return;
@@ -307,6 +312,8 @@ std::unique_ptr<PadMapping> PadMapping::Start(const Profile& profile, std::array
     auto mapping = std::make_unique<PadMappingImpl>(profile, enabled, options, std::move(output),
                                                     std::move(note));
     if (!mapping->StartThread(error)) return nullptr;
+    // The keyboard is announced while the pads are opened; live once both are.
+    mapping->WaitOutputReady();
     return mapping;
 }
 

@@ -95,8 +95,8 @@ int main(int argc, char* argv[]) {
     // over (or, without one, just comes to the front), and one that nobody
     // could reach does not map at all.
     RequestChannel channel;
-    std::string problem;
-    switch (channel.ListenOrHandOver(profile, problem)) {
+    std::string unreachable;
+    switch (channel.ListenOrHandOver(profile, unreachable)) {
         case zandrel::Claim::Listening:
             break;
         case zandrel::Claim::HandedOver:
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr,
                          "sneskey9x: its socket cannot be made (%s), so neither Zandrel nor a "
                          "later start could reach it: it ends\n",
-                         problem.c_str());
+                         unreachable.c_str());
             return 1;
     }
 
