@@ -141,8 +141,8 @@ QString LocalAddressHere(const std::string& program) {
     QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) display = qEnvironmentVariable("WAYLAND_DISPLAY");
     std::string runtime = QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR")).toStdString();
-    // A runtime folder others could write to (one kept from another user by
-    // su, say) is no place for this user's sockets.
+    // A runtime folder that is not this user's alone (one kept from another
+    // user by su, say) is no place for this user's sockets.
     if (!IsPrivateFolder(runtime)) runtime.clear();
     return QString::fromStdString(
         LocalAddress(program, runtime, QFile::encodeName(QDir::tempPath()).toStdString(),
