@@ -309,8 +309,9 @@ TEST_F(LocalChannelTest, AProgramThatSendsNoWholeLineIsDroppedAndNoDescriptorsLe
     none.rlim_cur = static_cast<rlim_t>(highest);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
     int wakeUps = 0;
+    const QObject counting;  // ends the count with the test
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                     [&] { ++wakeUps; });
+                     &counting, [&] { ++wakeUps; });
     QTest::qWait(500);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &kept), 0);
     EXPECT_LT(wakeUps, 100) << "the listener spun";
