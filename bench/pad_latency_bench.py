@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Pad-to-key benchmark of the companions' runtime on a virtual X server (Xvfb, no window
-manager): runs companions/common/bench/pad_latency_bench.cpp there and prints its figures (latency from a
+manager): runs companions/bench/pad_latency_bench.cpp there and prints its figures (latency from a
 virtual pad's button change to the KeyPress at another X client over N presses, against
 XTest alone, and CPU time while idle with a pad plugged in).
 

@@ -20,8 +20,13 @@ ZANDREL_COMPANION_BASE, ZANDREL_IMPLEMENTATIONS), the lists the build links by.
 - The companions stand on the stack up to their shared base
   (ZANDREL_COMPANION_BASE) and include nothing of Zandrel's floors above it;
   their programs may also include the Linux implementations
-  (ZANDREL_IMPLEMENTATIONS), which they choose as app/ does. Their shared part
-  includes neither companion program.
+  (ZANDREL_IMPLEMENTATIONS), which they choose as app/ does.
+- The companions' runtime is a stack of its own, read from
+  companions/CMakeLists.txt (ZANDREL_COMPANION_STACK, bottom first, and the
+  programs on it, ZANDREL_COMPANION_PROGRAMS): each stage includes only
+  itself and the stages below it and neither program, as do the runtime's
+  tests and benchmark; a program includes no other program. Nothing
+  outside companions/ includes a companion header.
 
 Every finding is printed as path:line: reason, and the exit status is 1 when
 there is any.
@@ -36,22 +41,23 @@ DISPLAY_HEADER = re.compile(
     r"^(Q[A-Za-z]|Qt[A-Za-z]*/|X11/|xcb/|xkbcommon/|wayland-|GL/|GLES|EGL/|SDL|gtk/|gdk/)")
 SOURCE_ENDINGS = {".h", ".hh", ".hpp", ".hxx", ".inc", ".inl", ".ipp", ".tpp",
                   ".c", ".cc", ".cpp", ".cxx"}
-COMPANION_PARTS = ("common", "sneskey", "sneskey9x")
+# The companions' own folders that are neither a stage nor a program.
+COMPANION_CHECKS = ("tests", "bench")
 
 
-def companion_part(header):
-    """The companion folder a header names ("common/PadMapping.h" or
-    "companions/common/PadMapping.h"), or None."""
+def companion_part(header, parts_known):
+    """The companion folder a header names ("mapping/PadMapping.h" or
+    "companions/mapping/PadMapping.h"), or None."""
     parts = header.split("/")
     if parts[0] == "companions":
         parts = parts[1:]
-    return parts[0] if len(parts) > 1 and parts[0] in COMPANION_PARTS else None
+    return parts[0] if len(parts) > 1 and parts[0] in parts_known else None
 
 
-def cmake_list(cmake_text, name):
+def cmake_list(cmake_text, name, where="src/CMakeLists.txt"):
     match = re.search(r"set\(\s*" + name + r"\s+([^)]*)\)", cmake_text)
     if not match:
-        sys.exit(f"check-layers: no set({name} ...) in src/CMakeLists.txt")
+        sys.exit(f"check-layers: no set({name} ...) in {where}")
     return match.group(1).split()
 
 
@@ -68,11 +74,12 @@ def folder_of(relative, stack):
 class Level:
     """What the files of one part of the repository may include."""
 
-    def __init__(self, rank, display_free, local=(), companion=None, also=()):
+    def __init__(self, rank, display_free, local=(), companion=None, stage=-1, also=()):
         self.rank = rank  # the highest stack folder reachable; -1 for none
         self.display_free = display_free
         self.local = local  # folders of the tests' own headers
-        self.companion = companion  # the companion part a file belongs to
+        self.companion = companion  # the companion folder a file belongs to
+        self.stage = stage  # the highest companion stage it may include
         self.also = also  # stack folders above the rank it may include too
 
 
@@ -93,6 +100,16 @@ def main():
     companion_base = cmake_list(cmake_text, "ZANDREL_COMPANION_BASE")[0]
     implementations = cmake_list(cmake_text, "ZANDREL_IMPLEMENTATIONS")[0]
     rank = {folder: i for i, folder in enumerate(stack)}
+    companions = repo / "companions"
+    companion_cmake = companions / "CMakeLists.txt"
+    companion_text = companion_cmake.read_text() if companion_cmake.exists() else ""
+    stages, programs = [], []
+    if companion_text:
+        where = "companions/CMakeLists.txt"
+        stages = cmake_list(companion_text, "ZANDREL_COMPANION_STACK", where)
+        programs = cmake_list(companion_text, "ZANDREL_COMPANION_PROGRAMS", where)
+    stage_rank = {stage: i for i, stage in enumerate(stages)}
+    parts_known = stages + programs
     top_free = max(rank[f] for f in qt_free)
     top = len(stack) - 1
 
@@ -118,10 +135,22 @@ def main():
     files += [(p, Level(top, False)) for p in sources(repo / "tests/standins")]
     for part in sorted(d for d in (repo / "bench").glob("*") if d.is_dir()):
         files += [(p, Level(-1, False)) for p in sources(part)]
-    for part in COMPANION_PARTS:
-        also = () if part == "common" else (implementations,)
-        files += [(p, Level(rank[companion_base], False, companion=part, also=also))
-                  for p in sources(repo / "companions" / part)]
+    if companions.is_dir():
+        for path in sources(companions):
+            if path.relative_to(companions).parts[0] not in parts_known + list(COMPANION_CHECKS):
+                where = path.relative_to(repo).as_posix()
+                findings.append(f"{where}:1: folder is not in ZANDREL_COMPANION_STACK")
+    base = rank[companion_base]
+    top_stage = len(stages) - 1
+    for part in stages:
+        files += [(p, Level(base, False, companion=part, stage=stage_rank[part]))
+                  for p in sources(companions / part)]
+    for part in COMPANION_CHECKS:
+        files += [(p, Level(base, False, companion=part, stage=top_stage))
+                  for p in sources(companions / part)]
+    for part in programs:
+        files += [(p, Level(base, False, companion=part, stage=top_stage, also=(implementations,)))
+                  for p in sources(companions / part)]
 
     for path, level in files:
         where_file = path.relative_to(repo).as_posix()
@@ -141,14 +170,18 @@ def main():
                     findings.append(f'{where}: "{header}": this program includes nothing of Zandrel')
                 elif rank[target] > level.rank and target not in level.also:
                     findings.append(f'{where}: "{header}" runs upward (beyond {stack[level.rank]}/)')
-            elif companion_part(header) is not None and not (path.parent / header).exists():
-                # Only the companions reach their headers, and the shared
-                # part reaches neither program.
-                part = companion_part(header)
+            elif (companion_part(header, parts_known) is not None
+                  and not (path.parent / header).exists()):
+                # Only the companions reach their headers; a stage reaches the
+                # stages below it, a program the whole runtime and itself.
+                part = companion_part(header, parts_known)
                 if level.companion is None:
                     findings.append(f'{where}: "{header}": only the companions include their headers')
-                elif level.companion == "common" and part != "common":
-                    findings.append(f'{where}: "{header}": the shared part includes no companion')
+                elif part in programs and part != level.companion:
+                    findings.append(f'{where}: "{header}": includes another companion program')
+                elif part in stage_rank and stage_rank[part] > level.stage:
+                    findings.append(f'{where}: "{header}" runs upward in the companions'
+                                    f" (beyond {stages[level.stage]}/)")
             elif level.display_free and DISPLAY_HEADER.match(header):
                 findings.append(f"{where}: display header <{header}> in a display-free file")
             elif quote == '"':

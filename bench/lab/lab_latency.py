@@ -13,11 +13,15 @@ Mappers, all on the same presses:
   input-remapper  input-remapper-service 1.5.0 with a preset mapping the south button to a;
                   it grabs the pad it maps, so it maps a twin pad written just before the first
                   (its latency is taken from the first pad's events)
-Phase 1 runs the floor beside sneskey alone; phase 2 all four together. Then the CPU time each
-used over --idle seconds with the pads plugged in and nothing pressed.
+  sneskey of DIR  with --compare DIR: the sneskey of another build (an earlier commit, say),
+                  run beside this build's on the same presses, so that the two are compared
+                  in one run
+Phase 1 runs the floor beside sneskey alone (and the compared sneskey); phase 2 all together.
+Then the CPU time each used over --idle seconds with the pads plugged in and nothing pressed.
 
 Usage (on the host; it boots one guest per CPU count given):
-  bench/lab/lab_latency.py [--build DIR] [--presses N] [--idle S] [--cpus 4,2] [--only-phase1]
+  bench/lab/lab_latency.py [--build DIR] [--compare DIR] [--presses N] [--idle S] [--cpus 4,2]
+                           [--only-phase1]
 It builds nothing: cmake --build build --target sneskey lab_floor_mapper
 """
 import argparse
@@ -48,6 +52,8 @@ def host(args):
                    str(args.idle), "--out", os.path.join(results, "figures.json")]
         if args.only_phase1:
             command.append("--only-phase1")
+        if args.compare:
+            command += ["--compare", os.path.abspath(args.compare)]
         print(f"== {cpus} emulated CPUs", flush=True)
         started = time.monotonic()
         run = subprocess.run(["bash", os.path.join(ROOT, "scripts/lab/run-in-guest.sh"),
@@ -106,7 +112,9 @@ def start_floor(build, pad, KeyReader):
     return Mapper("floor", [process], KeyReader("Zandrel lab floor mapper"))
 
 
-def start_sneskey(build, KeyReader, wait_until):
+def start_sneskey(build, KeyReader, wait_until, name="sneskey", skip=()):
+    """`skip`: the nodes of the virtual keyboards of sneskeys already running, which have the
+    same name."""
     home = tempfile.mkdtemp(prefix="lab-sneskey-")
     setup = os.path.join(home, "config/Zandrel/companions")
     os.makedirs(setup)
@@ -120,9 +128,9 @@ def start_sneskey(build, KeyReader, wait_until):
     process = subprocess.Popen([os.path.join(build, "bin/sneskey"), profile], stdout=log,
                                stderr=log, env=dict(os.environ, HOME=home,
                                                     XDG_CONFIG_HOME=os.path.join(home, "config")))
-    keys = KeyReader("Zandrel virtual keyboard")
-    wait_until(lambda: "SNES Pad 1:" in open(log.name).read(), "sneskey to take the pad")
-    return Mapper("sneskey", [process], keys)
+    keys = KeyReader("Zandrel virtual keyboard", skip=skip)
+    wait_until(lambda: "SNES Pad 1:" in open(log.name).read(), f"{name} to take the pad")
+    return Mapper(name, [process], keys)
 
 
 def start_antimicrox(desktop, KeyReader):
@@ -197,6 +205,10 @@ def guest(args):
     try:
         mappers.append(start_floor(args.build, pad, KeyReader))
         mappers.append(start_sneskey(args.build, KeyReader, wait_until))
+        if args.compare:
+            mappers.append(start_sneskey(args.compare, KeyReader, wait_until,
+                                         name=f"sneskey of {args.compare}",
+                                         skip=(mappers[-1].keys.path,)))
         report = {}
         report["phase 1: floor beside sneskey"] = measure(args, pad, twin, mappers)
         if not args.only_phase1:
@@ -320,6 +332,7 @@ def measure(args, pad, twin, mappers):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--compare", help="another build whose sneskey runs beside this one's")
     parser.add_argument("--presses", type=int, default=1000)
     parser.add_argument("--idle", type=float, default=10)
     parser.add_argument("--cpus", default="4,2")

@@ -15,11 +15,11 @@
 
 #include "ChildProgram.h"
 #include "DosLaunch.h"
-#include "common/KnownPads.h"
-#include "common/MappedProfile.h"
-#include "common/PadMapping.h"
-#include "common/SetupOptions.h"
 #include "dos/DosPaths.h"
+#include "mapping/MappedProfile.h"
+#include "mapping/PadMapping.h"
+#include "mapping/SetupOptions.h"
+#include "padinput/KnownPads.h"
 #include "profile/PadTable.h"
 
 namespace zandrel::companion {

@@ -7,9 +7,9 @@
 
 #include "Arguments.h"
 #include "SnesKeyRun.h"
-#include "common/PadMapping.h"
-#include "common/PadReporter.h"
-#include "common/SetupOptions.h"
+#include "mapping/PadMapping.h"
+#include "mapping/SetupOptions.h"
+#include "reporter/PadReporter.h"
 
 namespace {
 

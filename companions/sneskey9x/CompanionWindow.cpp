@@ -18,8 +18,8 @@
 #include <cstdio>
 
 #include "AboutWindow.h"
-#include "common/KnownPads.h"
-#include "common/MappedProfile.h"
+#include "mapping/MappedProfile.h"
+#include "padinput/KnownPads.h"
 #include "profile/PadTable.h"
 
 namespace zandrel::companion {

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "common/PadMapping.h"
+#include "mapping/PadMapping.h"
 #include "profile/Profile.h"
 
 class QAction;

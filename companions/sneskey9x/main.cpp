@@ -11,9 +11,9 @@
 #include "CompanionWindow.h"
 #include "ExitOnSignal.h"
 #include "RequestChannel.h"
-#include "common/PadMapping.h"
-#include "common/SetupOptions.h"
 #include "linux/QtDisplay.h"
+#include "mapping/PadMapping.h"
+#include "mapping/SetupOptions.h"
 
 namespace {
 

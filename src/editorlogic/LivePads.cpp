@@ -4,6 +4,7 @@
 
 #include "editorlogic/AccessibleNames.h"
 #include "editorlogic/StatusBar.h"
+#include "mapper/Engine.h"
 #include "mapper/PadDefinitions.h"
 #include "profile/PadTable.h"
 #include "profile/Text.h"
@@ -12,98 +13,138 @@
 namespace zandrel {
 namespace {
 
-// Each diagonal by its two directions, in the order of kDiagonals.
-constexpr std::array<std::array<std::string_view, 2>, 4> kDiagonalDirections = {{
-    {"Up", "Right"},
-    {"Up", "Left"},
-    {"Down", "Right"},
-    {"Down", "Left"},
-}};
+// The live view types nothing.
+class NoKeys final : public KeySink {
+  public:
+    void Key(std::uint16_t, bool) override {}
+    void Flush() override {}
+};
+
+// The most steps kept of one pad's hold. A hold that goes on through more
+// starts its record again from the buttons held, in the order pressed, so
+// that it stays small; the engine's answer then differs only where a shift
+// button was let go while other buttons stayed held.
+constexpr std::size_t kMostSteps = 256;
 
 bool Has(const std::vector<std::string>& held, std::string_view button) {
     return std::find(held.begin(), held.end(), button) != held.end();
 }
 
-// The pad's counted shift buttons, upper case.
-bool IsShiftButton(const Session& session, Pad pad, std::string_view button) {
-    const std::vector<std::string> shifts = CountedShiftItems(session.profile, pad);
-    return std::find(shifts.begin(), shifts.end(), ToUpper(button)) != shifts.end();
+int ButtonIndex(Pad pad, std::string_view name) {
+    const auto buttons = PadButtons(pad);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (EqualsNoCase(buttons[i], name)) return static_cast<int>(i);
+    return -1;
 }
 
-bool PartPlays(std::string_view part) {
-    const std::string blankFree = RemoveSpaces(part);
-    return !blankFree.empty() && !EqualsNoCase(blankFree, "none");
-}
+// What each held button of `pad` plays now, as the engine of a run with the
+// editor's profile answers after the pad's steps; nothing on a pad that is
+// not enabled.
+struct PlaysNow {
+    bool mapped = false;
+    std::vector<Engine::Playing> plays;
+    std::vector<bool> directions;  // by button: one of the d-pad's directions
 
-// The diagonal the held directions stand for in this shift state, as a run
-// takes it: both directions down and its part for the state set.
-std::optional<Diagonal> HeldDiagonal(const Session& session, Pad pad,
-                                     const std::vector<std::string>& held, std::size_t shift) {
-    for (std::size_t d = 0; d < kDiagonals.size(); ++d) {
-        const auto [vertical, horizontal] = kDiagonalDirections[d];
-        if (!Has(held, vertical) || !Has(held, horizontal) ||
-            IsShiftButton(session, pad, vertical) || IsShiftButton(session, pad, horizontal))
-            continue;
-        const auto diagonal = static_cast<Diagonal>(d);
-        if (PartPlays(ShiftPart(session.profile.DiagonalOf(pad, diagonal), shift))) return diagonal;
+    const Engine::Playing* Of(Pad pad, std::string_view button) const {
+        const int index = ButtonIndex(pad, button);
+        for (const Engine::Playing& play : plays)
+            if (play.button == index) return &play;
+        return nullptr;
     }
-    return std::nullopt;
+};
+
+PlaysNow AskEngine(const Session& session, Pad pad) {
+    NoKeys keys;
+    Engine engine(session.profile,
+                  {session.PadEnabled(Pad::Snes1), session.PadEnabled(Pad::Snes2),
+                   session.PadEnabled(Pad::Side)},
+                  keys);
+    const std::vector<std::string> none;
+    const std::vector<std::string>* before = &none;
+    for (const std::vector<std::string>& after : session.editor.live.steps[PadIndex(pad)]) {
+        std::vector<Engine::ButtonChange> changes;
+        for (const std::string& button : *before)
+            if (!Has(after, button)) changes.push_back({ButtonIndex(pad, button), false});
+        for (const std::string& button : after)
+            if (!Has(*before, button)) changes.push_back({ButtonIndex(pad, button), true});
+        engine.Change(pad, changes, Engine::TimePoint{});
+        before = &after;
+    }
+    PlaysNow now{engine.Maps(pad), engine.Plays(pad), {}};
+    for (std::size_t b = 0; b < PadButtons(pad).size(); ++b)
+        now.directions.push_back(engine.IsDirection(pad, static_cast<int>(b)));
+    return now;
 }
 
-bool Enabled(const Session& session, Pad pad) {
-    return session.PadEnabled(pad);
+// The text of what a held button plays: its slot's part, or the diagonal's;
+// a shift button types nothing itself.
+std::string KeysOf(const Session& session, Pad pad, const Engine::Playing* play) {
+    if (play == nullptr || play->shift) return "none";
+    if (play->diagonal)
+        return ShiftPart(session.profile.DiagonalOf(pad, *play->diagonal), play->part);
+    return ShiftPart(session.profile.ButtonAt(pad, play->button), play->part);
 }
 
-// What a button held on the pad types now, as the status bar shows it.
-std::string KeysOf(const Session& session, Pad pad, std::string_view button,
-                   const std::vector<std::string>& held) {
-    if (!Enabled(session, pad) || IsShiftButton(session, pad, button)) return "none";
-    return ShiftPart(session.profile.Button(pad, button), LiveShiftState(session, pad, held));
+// The status bar with what the d-pad of `pad` plays now: the diagonal, the
+// one direction, or the two directions that each type their own ("Up +
+// Right", "up + right") where their diagonal types nothing.
+void ShowDirections(Session& session, Pad pad, const PlaysNow& now) {
+    std::string buttons, keys;
+    for (const Engine::Playing& play : now.plays) {
+        if (!play.direction || play.shift) continue;
+        if (play.diagonal) {
+            ShowPanels(session.editor.status,
+                       std::string(kDiagonals[static_cast<int>(*play.diagonal)]),
+                       RowOf(pad).statusName, KeysOf(session, pad, &play));
+            return;
+        }
+        if (!buttons.empty()) {
+            buttons += " + ";
+            keys += " + ";
+        }
+        buttons += PadButtons(pad)[static_cast<std::size_t>(play.button)];
+        keys += KeysOf(session, pad, &play);
+    }
+    if (!buttons.empty()) ShowPanels(session.editor.status, buttons, RowOf(pad).statusName, keys);
 }
 
 // The status bar after the held buttons of `pad` went from `before` to
-// `after`: the button newly pressed (the diagonal, when the two directions
-// now stand for one) as hovering it shows, with its keys of now.
-void ShowPress(Session& session, Pad pad, const std::vector<std::string>& before,
-               const std::vector<std::string>& after) {
+// `after`. A press shows what the button pressed plays now, as hovering it
+// shows its slot: on the d-pad, what the d-pad plays. Letting go of a
+// direction shows what the directions still held play; letting go of
+// another button leaves the status bar as it was.
+void ShowChange(Session& session, Pad pad, const std::vector<std::string>& before,
+                const std::vector<std::string>& after) {
     std::string pressed;
     for (const std::string& button : after)
         if (!Has(before, button)) pressed = button;
-    if (pressed.empty()) return;
-    const char* padName = RowOf(pad).statusName;
-    const std::size_t shift = LiveShiftState(session, pad, after);
-    if (Enabled(session, pad) && !IsShiftButton(session, pad, pressed))
-        if (const auto diagonal = HeldDiagonal(session, pad, after, shift);
-            diagonal && (pressed == kDiagonalDirections[static_cast<int>(*diagonal)][0] ||
-                         pressed == kDiagonalDirections[static_cast<int>(*diagonal)][1])) {
-            ShowPanels(session.editor.status, std::string(kDiagonals[static_cast<int>(*diagonal)]),
-                       padName, ShiftPart(session.profile.DiagonalOf(pad, *diagonal), shift));
-            return;
-        }
-    ShowPanels(session.editor.status, pressed, padName, KeysOf(session, pad, pressed, after));
+    const PlaysNow now = AskEngine(session, pad);
+    const Engine::Playing* play = pressed.empty() ? nullptr : now.Of(pad, pressed);
+    if (play != nullptr && play->direction && !play->shift)
+        return ShowDirections(session, pad, now);
+    if (!pressed.empty())
+        return ShowPanels(session.editor.status, pressed, RowOf(pad).statusName,
+                          KeysOf(session, pad, play));
+    const bool leftDirection =
+        std::any_of(before.begin(), before.end(), [&](const std::string& button) {
+            const int index = ButtonIndex(pad, button);
+            return !Has(after, button) && index >= 0 && now.directions[index];
+        });
+    if (leftDirection) ShowDirections(session, pad, now);
+}
+
+// Records the pad's held buttons after a change.
+void RecordStep(std::vector<std::vector<std::string>>& steps,
+                const std::vector<std::string>& held) {
+    if (held.empty()) return steps.clear();
+    steps.push_back(held);
+    if (steps.size() <= kMostSteps) return;
+    steps.clear();
+    for (std::size_t count = 1; count <= held.size(); ++count)
+        steps.emplace_back(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace
-
-std::string ShiftPart(std::string_view text, std::size_t shift) {
-    std::size_t start = 0;
-    for (std::size_t part = 0; part < shift; ++part) {
-        const auto separator = text.find(';', start);
-        if (separator == std::string_view::npos) return {};
-        start = separator + 1;
-    }
-    const auto end = text.find(';', start);
-    return std::string(text.substr(start, end == std::string_view::npos ? end : end - start));
-}
-
-std::size_t LiveShiftState(const Session& session, Pad pad, const std::vector<std::string>& held) {
-    const std::vector<std::string> shifts = CountedShiftItems(session.profile, pad);
-    for (auto button = held.rbegin(); button != held.rend(); ++button) {
-        const auto found = std::find(shifts.begin(), shifts.end(), ToUpper(*button));
-        if (found != shifts.end()) return static_cast<std::size_t>(found - shifts.begin()) + 1;
-    }
-    return 0;
-}
 
 static void ApplyReport(Session& session, const PadReportEvent& event) {
     LivePadState& live = session.editor.live;
@@ -132,6 +173,7 @@ static void ApplyReport(Session& session, const PadReportEvent& event) {
             for (int pad = 0; pad < 3; ++pad)
                 if (live.assigned[pad] < 0 && !live.held[pad].empty()) {
                     live.held[pad].clear();
+                    live.steps[pad].clear();
                     ++live.revision;
                 }
             return;
@@ -147,8 +189,9 @@ static void ApplyReport(Session& session, const PadReportEvent& event) {
             if (next == held) return;
             const std::vector<std::string> before = std::move(held);
             held = std::move(next);
+            RecordStep(live.steps[event.pad], held);
             ++live.revision;
-            ShowPress(session, kPads[event.pad], before, held);
+            ShowChange(session, kPads[event.pad], before, held);
             return;
         }
         case Kind::Raw:
@@ -176,22 +219,17 @@ void PadReporterStopped(Session& session) {
 std::vector<LiveMark> LiveMarks(const Session& session) {
     std::vector<LiveMark> marks;
     const EditorState& editor = session.editor;
+    std::array<std::optional<PlaysNow>, 3> plays;
     for (auto spots : {SnesHotSpots(), SideHotSpots()})
         for (const HotSpot& spot : spots) {
             if (!HotSpotVisible(editor, spot)) continue;
             const Pad pad = HotSpotPad(editor, spot);
-            const std::vector<std::string>& held = editor.live.held[PadIndex(pad)];
-            if (!Has(held, spot.button)) continue;
-            LiveMark mark{&spot, Enabled(session, pad), {}};
-            const std::size_t shift = LiveShiftState(session, pad, held);
-            const auto diagonal = HeldDiagonal(session, pad, held, shift);
-            const bool inDiagonal =
-                diagonal && mark.plays && !IsShiftButton(session, pad, spot.button) &&
-                (spot.button == kDiagonalDirections[static_cast<int>(*diagonal)][0] ||
-                 spot.button == kDiagonalDirections[static_cast<int>(*diagonal)][1]);
-            mark.keys = inDiagonal ? ShiftPart(session.profile.DiagonalOf(pad, *diagonal), shift)
-                                   : KeysOf(session, pad, spot.button, held);
-            marks.push_back(std::move(mark));
+            if (!Has(editor.live.held[PadIndex(pad)], spot.button)) continue;
+            std::optional<PlaysNow>& now = plays[PadIndex(pad)];
+            if (!now) now = AskEngine(session, pad);
+            const Engine::Playing* play = now->Of(pad, spot.button);
+            marks.push_back({&spot, now->mapped, play != nullptr && play->typesKeys,
+                             KeysOf(session, pad, play)});
         }
     return marks;
 }
@@ -201,7 +239,7 @@ std::string LiveMarkAccessibleName(const Session& session, const LiveMark& mark)
     std::string name =
         std::string(mark.spot->button) + " button, " + PadLongName(pad) + ", pressed";
     if (!mark.plays) return name + ": the pad is not enabled, it plays nothing";
-    return name + (PartPlays(mark.keys) ? ": types " + mark.keys : ": types nothing");
+    return name + (mark.types ? ": types " + mark.keys : ": types nothing");
 }
 
 const LivePadDevice* DeviceOfPad(const Session& session, Pad pad) {

@@ -43,6 +43,7 @@ struct ActiveStroke {
 struct Press {
     Pad pad;
     int slot;
+    std::size_t part;
     std::vector<ActiveStroke> strokes;
 };
 
@@ -95,9 +96,9 @@ struct Engine::State {
     }
 
     void PressSlot(Pad pad, int slot, TimePoint now) {
-        Press press{pad, slot, {}};
-        const Strokes& strokes = StrokesOfSlot(pad, slot);
         const std::size_t state = ShiftState(pad);
+        Press press{pad, slot, state, {}};
+        const Strokes& strokes = StrokesOfSlot(pad, slot);
         if (state < strokes.size()) {
             for (const Stroke& stroke : strokes[state]) {
                 Acquire(stroke);
@@ -184,6 +185,13 @@ struct Engine::State {
                 [&](const Press& press) { return press.pad == pad && press.slot == slot; });
             if (!active) PressSlot(pad, slot, now);
         }
+    }
+
+    const Press* FindPress(Pad pad, int slot) const {
+        const auto found = std::find_if(presses.begin(), presses.end(), [&](const Press& press) {
+            return press.pad == pad && press.slot == slot;
+        });
+        return found == presses.end() ? nullptr : &*found;
     }
 
     bool Maps(Pad pad, int button) const {
@@ -275,6 +283,51 @@ void Engine::ReleaseAll() {
     s.ReleaseWhere([](const Press&) { return true; });
     for (Pad pad : kPads) s.ClearPad(pad);
     s.FlushIfSent();
+}
+
+bool Engine::Maps(Pad pad) const {
+    return state_->enabled[PadIndex(pad)];
+}
+
+bool Engine::IsDirection(Pad pad, int button) const {
+    const auto& directions = state_->pads[PadIndex(pad)].directions;
+    return std::find(directions.begin(), directions.end(), button) != directions.end();
+}
+
+std::vector<Engine::Playing> Engine::Plays(Pad pad) const {
+    const State& s = *state_;
+    std::vector<Playing> plays;
+    if (!Maps(pad)) return plays;
+    const PadDefinitions& definitions = s.pads[PadIndex(pad)];
+    const PadState& padState = s.padStates[PadIndex(pad)];
+    for (std::size_t b = 0; b < padState.held.size(); ++b) {
+        if (!padState.held[b]) continue;
+        const int button = static_cast<int>(b);
+        Playing play;
+        play.button = button;
+        play.direction = IsDirection(pad, button);
+        if (definitions.shiftNumber[b] >= 0) {
+            play.shift = true;
+        } else if (const Press* own = s.FindPress(pad, button)) {
+            play.part = own->part;
+            play.typesKeys = !own->strokes.empty();
+        } else {
+            // A direction that a diagonal stands for.
+            for (std::size_t d = 0; d < kDiagonalDirections.size(); ++d) {
+                const auto [vertical, horizontal] = kDiagonalDirections[d];
+                if (button != definitions.directions[vertical] &&
+                    button != definitions.directions[horizontal])
+                    continue;
+                if (const Press* diagonal = s.FindPress(pad, kDiagonalSlot + static_cast<int>(d))) {
+                    play.diagonal = static_cast<Diagonal>(d);
+                    play.part = diagonal->part;
+                    play.typesKeys = !diagonal->strokes.empty();
+                }
+            }
+        }
+        plays.push_back(play);
+    }
+    return plays;
 }
 
 std::optional<Engine::TimePoint> Engine::NextDeadline() const {

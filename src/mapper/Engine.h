@@ -5,13 +5,16 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "mapper/KeySink.h"
 #include "profile/Profile.h"
 
 namespace zandrel {
 
-// The mapping engine: turns pad button changes into key events by a profile.
+// The mapping engine: turns pad button changes into key events by a profile,
+// and tells what each held button plays (the live view asks it too, so what
+// the editor shows is what a run does).
 // It has no clock and no thread of its own: the caller hands it the time of
 // each event, asks when it next needs to run (a repeating key's next pulse)
 // and calls Tick then. Nothing here waits.
@@ -47,6 +50,25 @@ class Engine {
     // Every key the engine holds goes up, and repeats stop (mapping stops,
     // or another profile takes over).
     void ReleaseAll();
+
+    // What a held button plays now: the slot whose keys went down for it
+    // when it (or, for a direction, the d-pad) last changed, and the part of
+    // that slot's definition they came from (0 plain, k while shift button k
+    // was the last one pressed). A direction that a diagonal took over plays
+    // the diagonal's part, together with the other direction.
+    struct Playing {
+        int button = 0;                    // into PadButtons(pad)
+        bool shift = false;                // a shift button: it plays no slot itself
+        bool direction = false;            // one of the d-pad's directions
+        std::optional<Diagonal> diagonal;  // the diagonal it plays, if any
+        std::size_t part = 0;
+        bool typesKeys = false;  // that part has keys
+    };
+    // The held buttons of a pad the engine maps, by button index; none on a
+    // pad it does not map.
+    std::vector<Playing> Plays(Pad pad) const;
+    bool Maps(Pad pad) const;
+    bool IsDirection(Pad pad, int button) const;
 
     // When Tick must next run; nothing while no key repeats.
     std::optional<TimePoint> NextDeadline() const;

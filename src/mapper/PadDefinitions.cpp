@@ -30,6 +30,17 @@ int RepeatHundredths(std::string_view countDigits) {
     return std::clamp(count, kFastestRepeat, kSlowestRepeat);
 }
 
+std::string ShiftPart(std::string_view text, std::size_t shift) {
+    std::size_t start = 0;
+    for (std::size_t part = 0; part < shift; ++part) {
+        const auto separator = text.find(';', start);
+        if (separator == std::string_view::npos) return {};
+        start = separator + 1;
+    }
+    const auto end = text.find(';', start);
+    return std::string(text.substr(start, end == std::string_view::npos ? end : end - start));
+}
+
 Strokes StrokesOf(std::string_view slotText) {
     Strokes strokes;
     for (const auto& pieces : SplitDefinition(DefinitionOf(slotText))) {

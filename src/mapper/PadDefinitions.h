@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,11 @@ inline constexpr int kSlowestRepeat = 1000;
 
 // The period of a REPEAT(n) count given as its digits, within the range.
 int RepeatHundredths(std::string_view countDigits);
+
+// The part of a slot's or diagonal's text that plays in shift state `shift`
+// (its parts are separated by ";"), "" when it has no such part: the text of
+// what StrokesOf reads as strokes[shift].
+std::string ShiftPart(std::string_view text, std::size_t shift);
 
 // The keys of a slot's text. Pieces that are no key (and "none") type
 // nothing; the engine maps only profiles that passed CheckProfile.

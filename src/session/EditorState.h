@@ -42,6 +42,10 @@ struct LivePadState {
     std::array<int, 3> assigned{-1, -1, -1};  // device playing each pad (PadIndex), -1: none
     // The buttons held on each pad, oldest press first.
     std::array<std::vector<std::string>, 3> held;
+    // Each pad's held buttons after every change since it last had none
+    // held: the steps a run's engine took, which the live view hands to the
+    // engine to learn what plays now.
+    std::array<std::vector<std::vector<std::string>>, 3> steps;
     // Counts the changes of what is marked, so a view tells a new mark
     // without comparing.
     unsigned revision = 0;

@@ -14,7 +14,7 @@ import x11
 from harness import Desktop, wait_until
 
 BUILD = os.environ.get("ZANDREL_BUILD_DIR", os.path.join(os.path.dirname(__file__), "../../build"))
-DRIVER = os.path.join(BUILD, "companions/common/tests/pad_mapping_driver")
+DRIVER = os.path.join(BUILD, "companions/tests/pad_mapping_driver")
 STANDINS = os.environ.get("ZANDREL_STANDINS", os.path.join(BUILD, "tests/standins"))
 PROBE = os.path.join(STANDINS, "standin_keyprobe")
 

@@ -67,6 +67,16 @@ class PadPictureTest(unittest.TestCase):
         self.status("UpRight", "SNES 1", "pgup")
         self.announced("Up button, SNES Pad 1, pressed: types pgup")
         self.shot("mark-upright.png")
+        # Leaving the diagonal for one direction: that direction, as a run types it.
+        self.pads.send("pad1 up")
+        self.status("Up", "SNES 1", "up")
+        self.announced("Up button, SNES Pad 1, pressed: types up")
+        # Shifted, the diagonal's part is none: both directions type their own.
+        self.pads.send("pad1 center")
+        self.pads.send("pad1 L down")
+        self.pads.send("pad1 upright")
+        self.status("Up + Right", "SNES 1", "up + right")
+        self.pads.send("pad1 L up")
         self.pads.send("pad1 center")
         # The second pad is not enabled: it plays nothing.
         self.pads.send("plug pad2")

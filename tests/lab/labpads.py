@@ -220,8 +220,11 @@ def key_name(code):
     return {"leftctrl": "lctrl", "leftshift": "lshift", "leftalt": "lalt"}.get(name, name)
 
 
-def find_device(name):
+def find_device(name, skip=()):
+    """The input device named `name` whose node is not one of `skip`, or None."""
     for path in evdev.list_devices():
+        if path in skip:
+            continue
         try:
             device = evdev.InputDevice(path)
         except OSError:
@@ -237,8 +240,8 @@ class KeyReader:
     seconds, kernel CLOCK_MONOTONIC; "down" or "up"; key name; evdev code) each. Autorepeat
     events (value 2) are kept apart: a key typed by a companion never repeats by itself."""
 
-    def __init__(self, name, timeout=TIMEOUT):
-        self.device = wait_until(lambda: find_device(name), f"the input device {name!r}",
+    def __init__(self, name, timeout=TIMEOUT, skip=()):
+        self.device = wait_until(lambda: find_device(name, skip), f"the input device {name!r}",
                                  timeout)
         set_clock(self.device.fd)
         self.path = self.device.path

@@ -5,6 +5,7 @@
 
 #include "keys/KeyVocabulary.h"
 #include "mapper/Engine.h"
+#include "mapper/PadDefinitions.h"
 
 namespace zandrel {
 namespace {
@@ -427,6 +428,14 @@ void FillPad(Profile& profile, Pad pad, const std::string& text) {
     for (std::size_t i = 0; i < PadButtons(pad).size(); ++i)
         profile.SetButtonAt(pad, static_cast<int>(i), text);
     for (int d = 0; d < 4; ++d) profile.SetDiagonal(pad, static_cast<Diagonal>(d), text);
+}
+
+TEST(ShiftPart, PartsBySemicolon) {
+    EXPECT_EQ(ShiftPart("a,b;c;d", 0), "a,b");
+    EXPECT_EQ(ShiftPart("a,b;c;d", 1), "c");
+    EXPECT_EQ(ShiftPart("a,b;c;d", 2), "d");
+    EXPECT_EQ(ShiftPart("a,b;c;d", 3), "");
+    EXPECT_EQ(ShiftPart("a", 0), "a");
 }
 
 TEST(CheckProfile, ReportsTheFirstFaultOfTheEnabledPadsInTheValidatorsWords) {

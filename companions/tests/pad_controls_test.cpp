@@ -3,7 +3,7 @@
 // B east, X west, Y north, Z and C the shoulders, L and R the triggers.
 #include <gtest/gtest.h>
 
-#include "common/PadControls.h"
+#include "padinput/PadControls.h"
 
 namespace zandrel::companion {
 namespace {

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/PadMapping.h"
+#include "mapping/PadMapping.h"
 
 using namespace zandrel;
 using namespace zandrel::companion;

@@ -12,11 +12,11 @@
 #include <map>
 #include <optional>
 
-#include "AssignPads.h"
-#include "HotplugWatch.h"
-#include "KnownPads.h"
-#include "SdlPads.h"
-#include "VirtualPadFeed.h"
+#include "padinput/AssignPads.h"
+#include "padinput/HotplugWatch.h"
+#include "padinput/KnownPads.h"
+#include "padinput/SdlPads.h"
+#include "padinput/VirtualPadFeed.h"
 
 namespace zandrel::companion {
 namespace {

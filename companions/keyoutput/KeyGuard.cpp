@@ -20,7 +20,6 @@
 #include <new>
 
 #include "KeyGuard.h"
-#include "PadMapping.h"
 
 namespace zandrel::companion {
 namespace {

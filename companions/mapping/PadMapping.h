@@ -5,19 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "keyoutput/KeyGuard.h"
 #include "mapper/CompanionSetup.h"
+#include "padinput/AssignPads.h"
 #include "profile/Profile.h"
 
 namespace zandrel::companion {
-
-// Which physical pad plays which profile pad, from the companion's
-// "circuits.ini". An empty rule takes the next pad not yet taken, in the
-// order the pads are plugged into the machine (their place on the bus, so
-// identical pads never swap); "port:<place>" takes the pad plugged in there
-// and "name:<text>" the first pad whose name contains the text.
-struct PadAssignment {
-    std::array<std::string, 3> rules;  // by PadIndex
-};
 
 struct MappingOptions {
     // A file or named pipe of virtual pad lines ("pad1 A down", "pad1 upright",
@@ -82,9 +75,5 @@ class PadMapping {
     // "" with uinput; with the XTest fallback, how to give the user uinput.
     virtual std::string OutputNote() const = 0;
 };
-
-// Starts the process that releases this process's held keys if it dies,
-// even by SIGKILL. Call first in main(), before any thread exists.
-void StartKeyGuard();
 
 }  // namespace zandrel::companion

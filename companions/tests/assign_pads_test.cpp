@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/AssignPads.h"
+#include "padinput/AssignPads.h"
 
 namespace zandrel::companion {
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "PadMapping.h"
+#include "mapper/CompanionSetup.h"
 #include "mapper/KeySink.h"
 
 namespace zandrel::companion {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdio>
 
-#include "PadMapping.h"
+#include "mapping/PadMapping.h"
 
 namespace zandrel::companion {
 

@@ -10,9 +10,9 @@
 #include <map>
 #include <optional>
 
-#include "common/KnownPads.h"
-#include "common/PadBindings.h"
-#include "common/SdlPads.h"
+#include "padinput/KnownPads.h"
+#include "padinput/PadBindings.h"
+#include "padinput/SdlPads.h"
 
 namespace zandrel::companion {
 namespace {

@@ -15,7 +15,7 @@
 #include <mutex>
 #include <string>
 
-#include "common/PadMapping.h"
+#include "mapping/PadMapping.h"
 
 using namespace zandrel;
 using namespace zandrel::companion;

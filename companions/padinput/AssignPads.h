@@ -3,9 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "PadMapping.h"
-
 namespace zandrel::companion {
+
+// Which physical pad plays which profile pad, from the companion's
+// "circuits.ini". An empty rule takes the next pad not yet taken, in the
+// order the pads are plugged into the machine (their place on the bus, so
+// identical pads never swap); "port:<place>" takes the pad plugged in there
+// and "name:<text>" the first pad whose name contains the text.
+struct PadAssignment {
+    std::array<std::string, 3> rules;  // by PadIndex
+};
 
 // A connected pad as the assignment sees it.
 struct PadDevice {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/SetupOptions.h"
+#include "mapping/SetupOptions.h"
 
 namespace zandrel::companion {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "common/EvdevPad.h"
+#include "padinput/EvdevPad.h"
 
 namespace zandrel::companion {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "common/VirtualPadLine.h"
+#include "padinput/VirtualPadLine.h"
 
 namespace zandrel::companion {
 namespace {
