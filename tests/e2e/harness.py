@@ -39,6 +39,8 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Desktop.do(name, role)                performs the object's first accessibility action (a push
                                         button's or menu item's "press"): menus and buttons work
                                         without the keyboard or the pointer.
+  StartedTogether(commands, env, log)   several programs started at the same moment: forked
+                                        first, each waiting on one pipe, then let go at once.
   Zandrel.wait_frame(), wait_alert(), press(button), settings()
                                         the frame's window id, a message box's texts, its buttons,
                                         the settings file.
@@ -115,6 +117,55 @@ def end_process(process, grace=10):
         except subprocess.TimeoutExpired:
             process.kill()
     return process.wait()
+
+
+class StartedTogether:
+    """Programs started at the same moment, as a user's double click or a script can: each is
+    forked and waits on one pipe until all are there, then all are let go by one write. Their
+    output goes to `log`."""
+
+    def __init__(self, commands, env, log):
+        ready, go = os.pipe()
+        output = os.open(log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
+        self.pids = []
+        for command in commands:
+            pid = os.fork()
+            if pid == 0:  # only the system's calls here, up to the program's start
+                try:
+                    os.dup2(output, 1)
+                    os.dup2(output, 2)
+                    os.dup2(ready, 3)
+                    os.closerange(4, 1 << 16)
+                    os.close(0)
+                    os.read(3, 1)
+                    os.close(3)
+                    os.execve(command[0], command, env)
+                finally:
+                    os._exit(127)
+            self.pids.append(pid)
+        os.close(ready)
+        os.close(output)
+        os.write(go, b"g" * len(commands))
+        os.close(go)
+        self.status = {}
+
+    def ended(self):
+        """The exit statuses of those that have ended, by pid."""
+        for pid in self.pids:
+            if pid not in self.status:
+                done, status = os.waitpid(pid, os.WNOHANG)
+                if done:
+                    self.status[pid] = os.waitstatus_to_exitcode(status)
+        return dict(self.status)
+
+    def running(self):
+        return [pid for pid in self.pids if pid not in self.ended()]
+
+    def stop(self):
+        for pid in self.running():
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            self.status[pid] = -signal.SIGKILL
 
 
 def processes_of(executable):
@@ -544,6 +595,7 @@ class Zandrel:
         if self.desktop.qt_platform:
             env["QT_QPA_PLATFORM"] = self.desktop.qt_platform
         env.update(extra_env or {})
+        env = {k: v for k, v in env.items() if v is not None}  # None takes a variable out
         # Its messages go to a file: a pipe nobody reads would stop it once full.
         with open(os.path.join(self.home, "zandrel.log"), "ab") as log:
             self.process = subprocess.Popen(
