@@ -137,7 +137,13 @@ class OwnSnesKey9XTest(unittest.TestCase):
             return [pid for pid, parent in found.items() if parent not in found]
         [first] = started()
         os.kill(int(first), signal.SIGSTOP)
-        self.addCleanup(os.kill, int(first), signal.SIGCONT)
+        def go_on():
+            """Lets the stopped one go on if the test ends first; it may be gone by then."""
+            try:
+                os.kill(int(first), signal.SIGCONT)
+            except ProcessLookupError:
+                pass
+        self.addCleanup(go_on)
         # The open asks the stopped one to close first (the kernel takes the
         # connection, nothing answers) and starts the new one only after that.
         self.click("Open in SNESKey 9X")
