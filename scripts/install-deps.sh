@@ -25,10 +25,10 @@ tests=(
   clang clang-format libclang-rt-14-dev dpkg-dev desktop-file-utils appstream lintian
   shared-mime-info libglib2.0-bin
   libgtest-dev libgmock-dev libbenchmark-dev
-  trayer at-spi2-core python3-pyatspi python3-dbus dbus dbus-x11 fonts-dejavu-core
+  trayer tint2 stress-ng at-spi2-core python3-pyatspi python3-dbus dbus dbus-x11 fonts-dejavu-core
   gcc-mingw-w64-x86-64 nasm
   weston sway xwayland grim
-  qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev
+  qemu-system-x86 linux-image-amd64 busybox-static udev kmod cpio python3-evdev libinput-tools
 )
 # Test packages installed without their recommends too (kwin-wayland's are the whole Plasma
 # desktop, GNOME Shell's the whole GNOME desktop): the compositors, and GNOME's shell with the

@@ -21,6 +21,12 @@ source "$root/scripts/xsession.sh"
 start_virtual_display
 echo "No display found: Zandrel runs on the virtual X server $DISPLAY."
 openbox >/dev/null 2>&1 &
+# A window mapped while openbox is still starting can stay unmapped: Zandrel starts once
+# openbox has loaded its theme, which it names on the root window.
+for _ in $(seq 1 100); do
+  xprop -root _OB_THEME 2>/dev/null | grep -q "=" && break
+  sleep 0.1
+done
 "$root/build/bin/zandrel" "$@" &
 pid=$!
 # The first window Zandrel shows: its frame, or on a first start the Options. The very first
@@ -33,8 +39,14 @@ for _ in $(seq 1 1200); do
     echo "Zandrel ended (status $status) before it showed a window." >&2
     exit 1
   fi
-  shown=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)
-  shown=${shown%%$'\n'*}
+  # Zandrel's windows by their class, each asked for its map state (xdotool's own search
+  # misses windows of a process that has several).
+  for window in $(xwininfo -root -tree 2>/dev/null | awk '/\("zandrel" "Zandrel"\)/ {print $1}'); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable"; then
+      shown=$window
+      break
+    fi
+  done
   [ -n "$shown" ] && break
   sleep 0.1
 done

@@ -48,6 +48,11 @@ class PadMappingImpl final : public PadMapping,
         return thread_.Start(SourcesOf(options), *this, *this, error);
     }
 
+    void WaitOutputReady() {
+        std::lock_guard lock(mutex_);
+        output_->WaitReady();
+    }
+
     void SetActive(bool active) override {
         std::lock_guard lock(mutex_);
         if (feed_.SetActive(active)) thread_.Wake();
@@ -131,6 +136,8 @@ std::unique_ptr<PadMapping> PadMapping::Start(const Profile& profile, std::array
     auto mapping = std::make_unique<PadMappingImpl>(profile, enabled, options, std::move(output),
                                                     std::move(note));
     if (!mapping->StartThread(options, error)) return nullptr;
+    // The keyboard is announced while the pads are opened; live once both are.
+    mapping->WaitOutputReady();
     return mapping;
 }
 

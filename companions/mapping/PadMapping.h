@@ -41,6 +41,11 @@ struct PadStatus {
     std::string guid;
 };
 
+// What a companion says once Start has returned: the pads present are open
+// and the key output is ready (a virtual keyboard the desktop has been told
+// of), so that a press from then on types its keys.
+inline constexpr const char* kLiveText = "Live: the pads are open and the key output is ready";
+
 // A running mapping: pad input on its own thread, the engine, key output.
 // Every key it holds is released when it is deactivated, replaced or
 // destroyed, and by the key guard when the process dies. It starts active

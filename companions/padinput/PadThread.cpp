@@ -75,22 +75,28 @@ void PadThread::Run(const Sources& sources, SdlPads::Listener& listener, Clockwo
     }
     if (!virtualPads) hotplug.emplace();
     pads_ = &pads;
-    PadWaiter waiter;
-    if (!waiter.Ok()) {
+    const auto fail = [&](std::string why) {
         pads_ = nullptr;
-        started.set_value(std::string("Cannot wait for game pads: ") + std::strerror(errno) + ".");
-        return;
-    }
+        started.set_value(std::move(why));
+    };
+    const auto cannotWait = [] {
+        return std::string("Cannot wait for game pads: ") + std::strerror(errno) + ".";
+    };
+    PadWaiter waiter;
+    if (!waiter.Ok()) return fail(cannotWait());
+    if (!waiter.Watch(wake_, Tag(Source::Wake)) ||
+        (hotplug && hotplug->Fd() >= 0 && !waiter.Watch(hotplug->Fd(), Tag(Source::Hotplug))) ||
+        (pads.GoneFd() >= 0 && !waiter.Watch(pads.GoneFd(), Tag(Source::PadGone))))
+        return fail(cannotWait());
+    // A pipe's feed closes its descriptor at its end, which takes it out of
+    // the set; a regular file is read below instead.
+    if (virtualPads && !feed.WholeFile() && !waiter.Watch(feed.Fd(), Tag(Source::Feed)))
+        return fail(feed.CannotWatch(errno));
     pads.ReadOnThreads();
     pads.Dispatch(listener);
+    // Each line is seen by SDL on its own, as a pad would send it.
+    if (feed.WholeFile()) feed.ReadLines([&] { pads.Dispatch(listener); });
     started.set_value({});
-
-    waiter.Watch(wake_, Tag(Source::Wake));
-    if (hotplug && hotplug->Fd() >= 0) waiter.Watch(hotplug->Fd(), Tag(Source::Hotplug));
-    // The feed closes its descriptor at the end of a file, which takes it
-    // out of the set.
-    if (feed.Fd() >= 0) waiter.Watch(feed.Fd(), Tag(Source::Feed));
-    if (pads.GoneFd() >= 0) waiter.Watch(pads.GoneFd(), Tag(Source::PadGone));
 
     std::optional<TimePoint> lookAgain;
     std::size_t lookAgainStep = 0;
@@ -120,7 +126,6 @@ void PadThread::Run(const Sources& sources, SdlPads::Listener& listener, Clockwo
                     }
                     break;
                 case Source::Feed:
-                    // Each line is seen by SDL on its own, as a pad would send it.
                     feed.ReadLines([&] { pads.Dispatch(listener); });
                     break;
             }

@@ -13,12 +13,12 @@ PadWaiter::~PadWaiter() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-void PadWaiter::Watch(int fd, std::uint64_t tag) {
+bool PadWaiter::Watch(int fd, std::uint64_t tag) {
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.u64 = tag;
-    if (::epoll_ctl(fd_, EPOLL_CTL_ADD, fd, &event) < 0 && errno == EEXIST)
-        ::epoll_ctl(fd_, EPOLL_CTL_MOD, fd, &event);
+    if (::epoll_ctl(fd_, EPOLL_CTL_ADD, fd, &event) == 0) return true;
+    return errno == EEXIST && ::epoll_ctl(fd_, EPOLL_CTL_MOD, fd, &event) == 0;
 }
 
 void PadWaiter::Unwatch(int fd) {

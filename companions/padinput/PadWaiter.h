@@ -21,8 +21,9 @@ class PadWaiter {
 
     bool Ok() const { return fd_ >= 0; }
     // Waits for input on `fd`; the same descriptor again is no change. A
-    // descriptor that is closed leaves the set by itself.
-    void Watch(int fd, std::uint64_t tag);
+    // descriptor that is closed leaves the set by itself. False (errno set)
+    // for one that cannot be waited on, such as a regular file.
+    bool Watch(int fd, std::uint64_t tag);
     void Unwatch(int fd);
     // Sleeps until a descriptor is ready or the deadline passes (none: no
     // limit); the ready ones' tags and events are put into `ready`. Their

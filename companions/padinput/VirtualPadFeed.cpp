@@ -40,7 +40,22 @@ bool VirtualPadFeed::Open(const std::string& path, std::string& error) {
         error = "Cannot open the virtual pad file \"" + path + "\": " + std::strerror(errno) + ".";
         return false;
     }
+    path_ = path;
+    struct stat opened {};
+    if (::fstat(fd_, &opened) == 0 && S_ISDIR(opened.st_mode)) {
+        error =
+            "The virtual pad file \"" + path + "\" is a folder: give a text file or a named pipe.";
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    wholeFile_ = S_ISREG(opened.st_mode);
     return true;
+}
+
+std::string VirtualPadFeed::CannotWatch(int error) const {
+    return "The virtual pad file \"" + path_ + "\" cannot be waited on (" + std::strerror(error) +
+           "): give a text file or a named pipe.";
 }
 
 VirtualPadFeed::~VirtualPadFeed() {

@@ -14,16 +14,24 @@ namespace zandrel::companion {
 // text (VirtualPadLine.h) from a file or named pipe, so that their presses
 // travel SDL's own way to the mapping. A named pipe is opened for reading and
 // writing, so it never reaches end of file: the feed waits for one writer
-// after another, and the pads stay plugged in between. A regular file is read
-// once. Used on the pad thread only, after SDL_Init.
+// after another, and the pads stay plugged in between. A regular file is
+// always ready, so it is not waited on: it is read to its end at the start,
+// and its pads stay plugged in after its last line. Used on the pad thread
+// only, after SDL_Init.
 class VirtualPadFeed {
   public:
-    // False with `error` when the file cannot be opened.
+    // False with `error` when the file cannot be opened or is a folder.
     bool Open(const std::string& path, std::string& error);
     ~VirtualPadFeed();
 
+    // True for a regular file: read it with ReadLines at the start instead
+    // of waiting on Fd().
+    bool WholeFile() const { return wholeFile_; }
     // The descriptor to wait on; -1 once a file has been read to its end.
     int Fd() const { return fd_; }
+    // The sentence for a descriptor that cannot be waited on (`error` the
+    // system's reason).
+    std::string CannotWatch(int error) const;
     // Reads what is there and carries out each whole line, calling `applied`
     // after each so that no change is merged with the next. Bad lines are
     // reported on standard error and skipped.
@@ -57,7 +65,8 @@ class VirtualPadFeed {
     void SendDpad(Plugged& plugged);
 
     int fd_ = -1;
-    bool readToEnd_ = false;
+    bool wholeFile_ = false;
+    std::string path_;
     std::string pending_, line_;
     VirtualPadCommand waiting_;
     int lineNumber_ = 0;

@@ -158,6 +158,9 @@ int ReportPads(const MappingOptions& options, const std::vector<std::string>& pr
     }
     if (!virtualPads) hotplug.emplace();
     pads.Dispatch(reporter);
+    // A regular file is always ready: read to its end now, its pads are
+    // present at the start.
+    if (feed.WholeFile()) feed.ReadLines([&] { pads.Dispatch(reporter); });
     reporter.Write({});  // ready
     reporter.Flush();
 

@@ -1,7 +1,5 @@
 #include "ChildProgram.h"
 
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,25 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
-extern char** environ;
+#include "platform/CleanSpawn.h"
 
 namespace zandrel::companion {
 namespace {
 
 // The environment the child gets: SNESKey's own, with the defaults added.
 std::vector<std::string> ChildEnvironment(const Launch& launch) {
-    std::vector<std::string> variables;
-    for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
+    std::vector<std::string> variables = CurrentEnvironment();
     for (const auto& [name, value] : launch.defaults)
         if (!std::getenv(name.c_str())) variables.push_back(name + "=" + value);
     return variables;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 bool IsRunnableFile(const std::string& path) {
@@ -91,38 +81,18 @@ int CheckCommand(const std::string& program, std::string& error) {
 }
 
 pid_t StartChild(const Launch& launch, std::string& error, int* errorNumber) {
-    std::vector<std::string> argv{launch.program};
-    argv.insert(argv.end(), launch.arguments.begin(), launch.arguments.end());
-    std::vector<std::string> environment = ChildEnvironment(launch);
-    std::vector<char*> argvPointers = Pointers(argv);
-    std::vector<char*> environmentPointers = Pointers(environment);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
+    CleanSpawn spawn{.program = launch.program,
+                     .argv = {launch.program},
+                     .environment = ChildEnvironment(launch),
+                     .workingFolder = launch.workingFolder};
+    spawn.argv.insert(spawn.argv.end(), launch.arguments.begin(), launch.arguments.end());
     // The key guard's pipe and the pad devices stay SNESKey's alone: a child
     // holding the pipe open would keep the guard from noticing SNESKey's death.
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    if (!launch.workingFolder.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, launch.workingFolder.c_str());
-    sigset_t none, handled;
-    sigemptyset(&none);
-    sigemptyset(&handled);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGCHLD, SIGPIPE}) sigaddset(&handled, signal);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &handled);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, launch.program.c_str(), &actions, &attributes,
-                                    argvPointers.data(), environmentPointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (failed != 0) {
+    int failed = 0;
+    const pid_t pid = SpawnClean(spawn, failed);
+    if (pid < 0) {
         error = "Cannot start \"" + launch.program + "\": " + std::strerror(failed) + ".";
         if (errorNumber) *errorNumber = failed;
-        return -1;
     }
     return pid;
 }

@@ -184,6 +184,8 @@ int RunSnesKey(const SnesKeyArguments& arguments, const Say& say) {
     PadReport report(enabled, say);
     report.Update(mapping->Pads());
     mapping->SetActive(true);
+    // Before the program starts, which may want keys at once.
+    say(std::string(kLiveText) + "; presses type their keys from now on.");
 
     pid_t child = -1;
     if (!program.empty()) {

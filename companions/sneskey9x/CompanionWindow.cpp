@@ -13,7 +13,9 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTime>
 #include <algorithm>
+#include <cstdio>
 
 #include "AboutWindow.h"
 #include "linux/WaylandActivation.h"
@@ -78,10 +80,14 @@ void CompanionWindow::BuildView() {
     stateLabel_->setObjectName(QStringLiteral("lblMapping"));
     grid->addWidget(stateLabel_, 1, 1);
 
-    grid->addWidget(new QLabel(QStringLiteral("Game pads:"), central), 2, 0);
+    liveLabel_ = new QLabel(central);
+    liveLabel_->setObjectName(QStringLiteral("lblLive"));
+    grid->addWidget(liveLabel_, 2, 1);
+
+    grid->addWidget(new QLabel(QStringLiteral("Game pads:"), central), 3, 0);
     padCountLabel_ = new QLabel(central);
     padCountLabel_->setObjectName(QStringLiteral("lblPadCount"));
-    grid->addWidget(padCountLabel_, 2, 1);
+    grid->addWidget(padCountLabel_, 3, 1);
 
     pads_ = new QTableWidget(3, 3, central);
     pads_->setObjectName(QStringLiteral("tblPads"));
@@ -103,20 +109,20 @@ void CompanionWindow::BuildView() {
     pads_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pads_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pads_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    grid->addWidget(pads_, 3, 0, 1, 2);
+    grid->addWidget(pads_, 4, 0, 1, 2);
 
     problemLabel_ = new QLabel(central);
     problemLabel_->setObjectName(QStringLiteral("lblProblem"));
     problemLabel_->setWordWrap(true);
     problemLabel_->setStyleSheet(QStringLiteral("color: #a00000"));
-    grid->addWidget(problemLabel_, 4, 0, 1, 2);
+    grid->addWidget(problemLabel_, 5, 0, 1, 2);
     noteLabel_ = new QLabel(central);
     noteLabel_->setObjectName(QStringLiteral("lblOutputNote"));
     noteLabel_->setWordWrap(true);
     noteLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(noteLabel_, 5, 0, 1, 2);
+    grid->addWidget(noteLabel_, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(6, 1);
+    grid->setRowStretch(7, 1);
     setCentralWidget(central);
 }
 
@@ -147,6 +153,9 @@ void CompanionWindow::StartMapping(const Profile& profile) {
         problem_ = QString::fromStdString(error);
         return;
     }
+    liveSince_ = QTime::currentTime();
+    std::fprintf(stderr, "sneskey9x: %s; presses type their keys while the mapping is active.\n",
+                 kLiveText);
     // The pad thread only asks; the window reads the pads on its own thread.
     QPointer<CompanionWindow> self(this);
     mapping_->OnPadsChanged([self] {
@@ -221,6 +230,11 @@ void CompanionWindow::Render() {
     stateLabel_->setText(active     ? QStringLiteral("Active: pad presses type the profile's keys.")
                          : mapping_ ? QStringLiteral("Not active: press Ctrl+E to start mapping.")
                                     : QStringLiteral("Not mapping: no profile is mapped."));
+    liveLabel_->setText(mapping_ ? QStringLiteral("%1 (since %2).")
+                                       .arg(QString::fromUtf8(kLiveText),
+                                            liveSince_.toString(QStringLiteral("HH:mm:ss")))
+                                 : QString());
+    liveLabel_->setVisible(mapping_ != nullptr);
     activate_->setEnabled(mapping_ != nullptr);
     deactivate_->setEnabled(active);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QStringList>
+#include <QTime>
 #include <array>
 #include <memory>
 
@@ -68,12 +69,14 @@ class CompanionWindow : public QMainWindow {
     QString profilePath_;
     bool minimizeAsked_ = false;
     QString problem_;  // why the last profile could not be mapped, "" when it could
+    QTime liveSince_;  // when the mapping went live
     QStringList setupProblems_;
 
     QAction* activate_ = nullptr;
     QAction* deactivate_ = nullptr;
     QLabel* profileLabel_ = nullptr;
     QLabel* stateLabel_ = nullptr;
+    QLabel* liveLabel_ = nullptr;
     QLabel* padCountLabel_ = nullptr;
     QLabel* problemLabel_ = nullptr;
     QLabel* noteLabel_ = nullptr;

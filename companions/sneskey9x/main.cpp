@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "CompanionWindow.h"
 #include "ExitOnSignal.h"
@@ -89,9 +90,30 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("sneskey9x"));
     QApplication::setOrganizationName(QStringLiteral("Zandrel"));
 
-    // A SNESKey9X already running on this display takes the profile over (or,
-    // without one, just comes to the front): two would fight over the pads.
-    if (RequestChannel::HandToRunning(profile)) return 0;
+    // One SNESKey9X of a user maps on a display: two would type each press
+    // twice. Another that runs, or starts at this moment, takes the profile
+    // over (or, without one, just comes to the front), and one that nobody
+    // could reach does not map at all.
+    RequestChannel channel;
+    std::string unreachable;
+    switch (channel.ListenOrHandOver(profile, unreachable)) {
+        case zandrel::Claim::Listening:
+            break;
+        case zandrel::Claim::HandedOver:
+            return 0;
+        case zandrel::Claim::Unanswered:
+            std::fputs(
+                "sneskey9x: the SNESKey9X that runs on this display does not answer; this one "
+                "ends, so that no press is typed twice\n",
+                stderr);
+            return 1;
+        case zandrel::Claim::Failed:
+            std::fprintf(stderr,
+                         "sneskey9x: its socket cannot be made (%s), so neither Zandrel nor a "
+                         "later start could reach it: it ends\n",
+                         unreachable.c_str());
+            return 1;
+    }
 
     std::vector<std::string> setupProblems;
     MappingOptions options =
@@ -100,9 +122,7 @@ int main(int argc, char* argv[]) {
     CompanionWindow window(std::move(options));
     for (const std::string& problem : setupProblems)
         window.AddSetupProblem(QString::fromStdString(problem));
-    RequestChannel channel(window);
-    if (!channel.Listen())
-        std::fputs("sneskey9x: neither Zandrel nor a later start can reach this one\n", stderr);
+    channel.Serve(window);
     if (!profile.isEmpty()) window.OpenProfile(profile);
     window.show();
     QuitEventLoopOnSignals();

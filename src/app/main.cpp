@@ -56,10 +56,38 @@ int main(int argc, char* argv[]) {
     // Qt's other platforms leave its X11 options, which are no profiles either.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         arguments = zandrel::WithoutX11QtOptions(arguments);
+    // One Zandrel of a user on a display holds the hand-over; a plain start
+    // that finds it held (also by one starting at this moment) hands over.
+    // One that started with words leaves the hand-over to a Zandrel that
+    // already has it.
+    zandrel::FrameWindow* shown = nullptr;
+    const auto comeBack = [&shown](const std::string& token) {
+        if (shown) shown->ComeBack(token);
+    };
+    zandrel::HandOverListener handOverListener;
     const QString handOver = zandrel::HandOverAddressHere();
-    if (!plain && zandrel::HandsOverToRunning(arguments) &&
-        zandrel::AskRunningToComeBack(handOver, activationToken))
-        return 0;
+    std::string problem;
+    if (plain || zandrel::HandsOverToRunning(arguments)) {
+        switch (handOverListener.ListenOrBringBack(handOver, comeBack, activationToken, problem)) {
+            case zandrel::Claim::HandedOver:
+                return 0;
+            case zandrel::Claim::Unanswered:
+                std::fputs(
+                    "zandrel: the Zandrel that runs on this display does not answer; this one "
+                    "runs on its own\n",
+                    stderr);
+                break;
+            case zandrel::Claim::Failed:
+            case zandrel::Claim::Listening:
+                break;
+        }
+    } else if (const zandrel::ListenResult listening = handOverListener.Listen(handOver, comeBack);
+               listening.state == zandrel::ListenResult::State::Failed) {
+        problem = listening.problem;
+    }
+    if (!problem.empty())
+        std::fprintf(stderr, "zandrel: a later start cannot bring this one back: %s\n",
+                     problem.c_str());
 
     // The resources live in the static zandrel_gui library, so they must be registered by hand.
     Q_INIT_RESOURCE(zandrel_ui);
@@ -94,11 +122,8 @@ int main(int argc, char* argv[]) {
     // own, which a desktop that does not grant it turns into a request for the
     // user's attention ("Zandrel is ready"): a start always shows.
     frame.SetActivation(zandrel::ActivateShownWindow);
-    // Later starts find this one from now on; one that started with words
-    // leaves the hand-over to a Zandrel that already has it.
-    zandrel::HandOverListener handOverListener;
-    handOverListener.Listen(handOver,
-                            [&frame](const std::string& token) { frame.ComeBack(token); });
+    // Requests are answered once events run, which is from here on.
+    shown = &frame;
     prompts.beforeShow = [&frame] { frame.Render(); };
     zandrel::RunStartup(session);
     if (session.shared.Exiting) return 0;

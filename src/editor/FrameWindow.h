@@ -60,6 +60,7 @@ class FrameWindow : public QMainWindow, public UserInterface {
 
     // UserInterface
     void ProcessEvents() override;
+    void ShowState() override { Render(); }
     void HideFrame() override;
     void ShowFrameMaximized() override;
     void CloseFrame() override;

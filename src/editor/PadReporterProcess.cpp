@@ -1,31 +1,63 @@
 #include "editor/PadReporterProcess.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 
-extern char** environ;
+#include "platform/CleanSpawn.h"
 
 namespace zandrel {
 namespace {
 
-// Waits up to `ms` for the child to end; true when it has been reaped.
-bool WaitFor(int pid, int ms) {
-    for (int waited = 0;; waited += 5) {
-        const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
-        if (done == pid || (done < 0 && errno != EINTR)) return true;
-        if (waited >= ms) return false;
-        const timespec pause{0, 5'000'000};
-        ::nanosleep(&pause, nullptr);
+// Reaps one child once it has ended, told by its pidfd, and then goes; a
+// child it is told to end hard gets SIGKILL. While it exists the child is
+// not reaped, so its pid cannot be another process's.
+class ChildExitWatch : public QObject {
+  public:
+    ChildExitWatch(pid_t pid, std::function<void()> onEnded, QObject* parent)
+        : QObject(parent), pid_(pid), onEnded_(std::move(onEnded)) {
+        pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        if (pidfd_ >= 0) {
+            auto* notifier = new QSocketNotifier(pidfd_, QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, &ChildExitWatch::Reap);
+        } else {
+            // A kernel without pidfds: looked at now and then, never waited for.
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, &ChildExitWatch::Reap);
+            timer->start(200);
+        }
     }
-}
+    ~ChildExitWatch() override {
+        qDeleteAll(findChildren<QSocketNotifier*>());  // before the descriptor
+        if (pidfd_ >= 0) ::close(pidfd_);
+    }
+    void KillAfter(int milliseconds) {
+        QTimer::singleShot(milliseconds, this, [this] { ::kill(pid_, SIGKILL); });
+    }
+    void Forget() { onEnded_ = nullptr; }
+
+  private:
+    void Reap() {
+        const pid_t done = ::waitpid(pid_, nullptr, WNOHANG);
+        if (done == 0 || (done < 0 && errno == EINTR)) return;
+        for (QObject* child : children()) child->blockSignals(true);
+        if (auto ended = std::move(onEnded_)) ended();
+        deleteLater();
+    }
+
+    pid_t pid_;
+    int pidfd_ = -1;
+    std::function<void()> onEnded_;
+};
+
+// How long one that was let go may take to end before it is ended hard.
+constexpr int kLingerMs = 1000;
 
 }  // namespace
 
@@ -34,14 +66,24 @@ PadReporterProcess::PadReporterProcess(std::string companionFolder, EventHandler
     : QObject(parent),
       program_(companionFolder + "/sneskey"),
       onEvent_(std::move(onEvent)),
-      onStopped_(std::move(onStopped)) {}
+      onStopped_(std::move(onStopped)) {
+    restart_ = new QTimer(this);
+    restart_->setSingleShot(true);
+    connect(restart_, &QTimer::timeout, this, &PadReporterProcess::Start);
+}
 
 PadReporterProcess::~PadReporterProcess() {
-    onStopped_ = nullptr;  // whoever listens may be going too
-    Stop();
+    // Whoever listens may be going too. A reporter ends by itself once its
+    // input closes; what Zandrel leaves unreaped on its way out the system
+    // reaps.
+    onStopped_ = nullptr;
+    if (auto* watch = static_cast<ChildExitWatch*>(exitWatch_)) watch->Forget();
+    CloseOutput();
+    if (input_ >= 0) ::close(input_);
 }
 
 void PadReporterProcess::Start() {
+    restart_->stop();
     if (Running() || ::access(program_.c_str(), X_OK) != 0) return;
     int in[2], out[2];
     if (::pipe2(in, O_CLOEXEC) != 0) return;
@@ -50,27 +92,30 @@ void PadReporterProcess::Start() {
         ::close(in[1]);
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    char* argv[] = {program_.data(), const_cast<char*>("--report-pads"), nullptr};
-    pid_t pid = -1;
-    const int failed = ::posix_spawn(&pid, program_.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    int error = 0;
+    const pid_t pid = SpawnClean({.program = program_,
+                                  .argv = {program_, "--report-pads"},
+                                  .environment = CurrentEnvironment(),
+                                  .input = in[0],
+                                  .output = out[1]},
+                                 error);
     ::close(in[0]);
     ::close(out[1]);
-    if (failed) {
+    backOff_.Started(RestartBackOff::Clock::now());
+    if (pid < 0) {
         ::close(in[1]);
         ::close(out[0]);
+        restart_->start(backOff_.Ended(RestartBackOff::Clock::now()));
         return;
     }
     pid_ = pid;
     input_ = in[1];
     output_ = out[0];
     ::fcntl(output_, F_SETFL, ::fcntl(output_, F_GETFL) | O_NONBLOCK);
-    notifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &PadReporterProcess::ReadLines);
+    outputNotifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
+    connect(outputNotifier_, &QSocketNotifier::activated, this, &PadReporterProcess::ReadLines);
+    exitWatch_ = new ChildExitWatch(
+        pid, [this] { Ended(); }, this);
 }
 
 void PadReporterProcess::Restart() {
@@ -79,25 +124,41 @@ void PadReporterProcess::Restart() {
 }
 
 void PadReporterProcess::Stop() {
+    restart_->stop();
     if (!Running()) return;
-    Reap(true);
+    LetGo();
     if (onStopped_) onStopped_();
 }
 
-void PadReporterProcess::Reap(bool kill) {
-    delete notifier_;
-    notifier_ = nullptr;
-    pending_.clear();
-    // Its standard input ending tells it to go; a reporter that does not is
-    // ended.
+void PadReporterProcess::LetGo() {
+    // Its standard input ending tells it to go; one that does not is ended.
+    CloseOutput();
     if (input_ >= 0) ::close(input_);
-    if (output_ >= 0) ::close(output_);
-    input_ = output_ = -1;
-    if (!WaitFor(pid_, kill ? 1000 : 0)) {
-        ::kill(pid_, SIGKILL);
-        WaitFor(pid_, 1000);
+    input_ = -1;
+    if (auto* watch = static_cast<ChildExitWatch*>(exitWatch_)) {
+        watch->Forget();
+        watch->KillAfter(kLingerMs);
     }
+    exitWatch_ = nullptr;
     pid_ = -1;
+}
+
+void PadReporterProcess::CloseOutput() {
+    delete outputNotifier_;
+    outputNotifier_ = nullptr;
+    pending_.clear();
+    if (output_ >= 0) ::close(output_);
+    output_ = -1;
+}
+
+void PadReporterProcess::Ended() {
+    exitWatch_ = nullptr;  // it goes by itself
+    pid_ = -1;
+    CloseOutput();
+    if (input_ >= 0) ::close(input_);
+    input_ = -1;
+    if (onStopped_) onStopped_();
+    restart_->start(backOff_.Ended(RestartBackOff::Clock::now()));
 }
 
 void PadReporterProcess::ReadLines() {
@@ -109,7 +170,7 @@ void PadReporterProcess::ReadLines() {
             continue;
         }
         if (count < 0 && errno == EINTR) continue;
-        const bool ended = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        const bool closed = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         qsizetype end;
         while ((end = pending_.indexOf('\n')) >= 0) {
             const QByteArray line = pending_.left(end);
@@ -118,11 +179,8 @@ void PadReporterProcess::ReadLines() {
                 onEvent_(*event);
             if (!Running()) return;  // a handler stopped it
         }
-        if (ended) {
-            // It went by itself (it could not read the pads, or was ended).
-            Reap(true);
-            if (onStopped_) onStopped_();
-        }
+        // Its output closed: its end, which its watch sees, follows.
+        if (closed) CloseOutput();
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QMenu>
@@ -35,6 +36,16 @@ bool OnStatusNotifierPanel() {
            answer.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
+// Whether Qt has a notification area for the icon on this platform: an X11
+// display has its XEmbed trays; elsewhere (Wayland) only a StatusNotifierItem
+// watcher on the session bus makes one, and without it Qt would try the X11
+// tray anyway, which cannot work there (and says so on standard error).
+bool QtCanPutUpAnIcon() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;
+    const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
+}
+
 // The desktop's mouse message for what Qt reports of the icon. On a
 // StatusNotifierItem panel the activation is what a double click is in a
 // tray. A panel that draws the icon's menu itself does not report the right
@@ -63,6 +74,8 @@ TrayIcon::TrayIcon(Session& session, FrameWindow& frame)
     icon_->setObjectName(QStringLiteral("pctIcon"));
     icon_->setToolTip(QString::fromLatin1(kTrayTipText));
     connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
+    // The presses on Qt's tray window, and a right button's release.
+    qApp->installEventFilter(this);
     BuildMenu();
     // In a tray the callback pops the menu up, so that it stays shut while a
     // modal dialog is open. A StatusNotifierItem panel shows the menu itself
@@ -146,7 +159,9 @@ void TrayIcon::Remove() {
 void TrayIcon::PutUpAskedFor() {
     if (!askedFor_) return;
     askedFor_ = false;
-    icon_->show();
+    // Where there is no notification area the icon stays down, and a
+    // minimised frame stays minimised.
+    if (QtCanPutUpAnIcon()) icon_->show();
 }
 
 bool TrayIcon::Available() {
@@ -179,30 +194,43 @@ void TrayIcon::RenderProfileEntries() {
     shownRevision_ = session_.editor.profileListRevision;
 }
 
+TrayIcon::ClickTime TrayIcon::Now() {
+    if (const auto pressed = std::exchange(pressTime_, std::nullopt)) return {*pressed, true};
+    if (!handled_.isValid()) handled_.start();
+    return {static_cast<quint64>(handled_.elapsed()), false};
+}
+
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
     int message = MouseMessageOf(reason, statusNotifierPanel_);
     // A second click soon after the first one is a double click, also when
     // Qt does not report one.
     if (message == mouse::LeftUp) {
-        const bool second =
-            lastClick_.isValid() &&
-            lastClick_.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        lastClick_.start();
+        const ClickTime now = Now();
+        const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const bool second = lastClick_ && lastClick_->serverTime == now.serverTime &&
+                            now.ms - lastClick_->ms <= interval;
+        lastClick_ = now;
         if (second) {
-            lastClick_.invalidate();
+            lastClick_.reset();
             message = mouse::LeftDoubleClick;
         }
     } else if (message == mouse::LeftDoubleClick) {
-        lastClick_.invalidate();
+        pressTime_.reset();
+        lastClick_.reset();
     }
     MouseMessage(message);
 }
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
+    // Qt's own tray window (XEmbed) reports a left press as the icon's
+    // activation: its time is the server's, whenever it is handled.
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        watched->inherits("QSystemTrayIconSys"))
+        pressTime_ = static_cast<QMouseEvent*>(event)->timestamp();
     if (menuOnRelease_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         menuOnRelease_ = false;
-        qApp->removeEventFilter(this);
         // After the release has been handled, so that the menu never sees it.
         QTimer::singleShot(0, this, [this] { MouseMessage(mouse::RightUp); });
     }
@@ -227,7 +255,6 @@ void TrayIcon::MouseMessage(int message) {
             // click that closes it; so while the button is still down the
             // menu waits for its release, which pops it up as well.
             if (QGuiApplication::mouseButtons() & Qt::RightButton) {
-                if (!menuOnRelease_) qApp->installEventFilter(this);
                 menuOnRelease_ = true;
                 return;
             }

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,8 +57,18 @@ class TrayIcon : public QObject {
     FrameWindow& frame_;
     QSystemTrayIcon* icon_ = nullptr;
     bool statusNotifierPanel_ = false;
-    // When the last single left click on the icon came.
-    QElapsedTimer lastClick_;
+    // When a single left click on the icon came: the X server's time of its
+    // press where Qt's tray window got one, else when it was handled. A
+    // double click is judged by the server's times, so that two single
+    // clicks handled late together (a busy machine) make none.
+    struct ClickTime {
+        quint64 ms = 0;
+        bool serverTime = false;
+    };
+    ClickTime Now();
+    std::optional<quint64> pressTime_;  // the left press Qt is reporting
+    std::optional<ClickTime> lastClick_;
+    QElapsedTimer handled_;
     bool askedFor_ = false;
     // A right click whose release is still to come: the menu goes up then.
     bool menuOnRelease_ = false;

@@ -20,8 +20,14 @@ bool AskRunningToComeBack(const QString& address, const std::string& activationT
 // `comeBack` with the activation token of each request.
 class HandOverListener {
   public:
-    // False when another Zandrel answers at `address` or it cannot be used.
-    bool Listen(const QString& address, std::function<void(const std::string&)> comeBack);
+    using ComeBack = std::function<void(const std::string& activationToken)>;
+    // Listens unless another Zandrel holds the place.
+    ListenResult Listen(const QString& address, ComeBack comeBack);
+    // Listens, or, when another Zandrel holds the place (also one that is
+    // starting at the same moment), asks that one to come back with this
+    // start's `activationToken`.
+    Claim ListenOrBringBack(const QString& address, ComeBack comeBack,
+                            const std::string& activationToken, std::string& problem);
 
   private:
     LocalListener listener_;

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/CompanionChannel.h"
+
 namespace zandrel {
 namespace {
 
@@ -33,11 +35,11 @@ bool IsNativeExecutable(const QString& program) {
            head.startsWith("#!");
 }
 
-// A fresh, empty log for one start through wine; "" when none can be made
-// (the output then goes where Zandrel's own goes). The old file is removed
-// rather than emptied: a program from an earlier start may still write to it.
-QString FreshWineLog(const std::string& program) {
-    const QString path = QString::fromStdString(WineLogPath(program));
+// A fresh, empty log at `path` for one start; "" when none can be made (the
+// output then goes where Zandrel's own goes). The old file is removed rather
+// than emptied: a program from an earlier start may still write to it.
+QString FreshLog(const std::string& logPath) {
+    const QString path = QString::fromStdString(logPath);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return {};
     QFile::remove(path);
     QFile log(path);
@@ -45,14 +47,27 @@ QString FreshWineLog(const std::string& program) {
     return path;
 }
 
-}  // namespace
-
-std::string WineLogPath(const std::string& program) {
+QString ZandrelStateFolder() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
-    const QString name = QFileInfo(QString::fromStdString(program)).fileName();
-    return (state + QStringLiteral("/Zandrel/wine/") + name + QStringLiteral(".log")).toStdString();
+    return state + QStringLiteral("/Zandrel/");
+}
+
+QString FileNameOf(const std::string& program) {
+    return QFileInfo(QString::fromStdString(program)).fileName();
+}
+
+}  // namespace
+
+std::string WineLogPath(const std::string& program) {
+    return (ZandrelStateFolder() + QStringLiteral("wine/") + FileNameOf(program) +
+            QStringLiteral(".log"))
+        .toStdString();
+}
+
+std::string OwnCompanionLogPath(const std::string& program) {
+    return (ZandrelStateFolder() + FileNameOf(program) + QStringLiteral(".log")).toStdString();
 }
 
 StartResult QtProcesses::Start(const std::string& program,
@@ -77,11 +92,16 @@ StartResult QtProcesses::Start(const std::string& program,
         else
             args.prepend(executable);
         executable = wine;
-        log = FreshWineLog(program);
-        if (!log.isEmpty()) {
-            process.setStandardOutputFile(log, QIODevice::Append);
-            process.setStandardErrorFile(log, QIODevice::Append);
-        }
+        log = FreshLog(WineLogPath(program));
+    } else if (FileNameOf(program) ==
+                   QLatin1String(kOwnSnesKey9XName.data(),
+                                 static_cast<qsizetype>(kOwnSnesKey9XName.size())) &&
+               IsNativeExecutable(executable)) {
+        log = FreshLog(OwnCompanionLogPath(program));
+    }
+    if (!log.isEmpty()) {
+        process.setStandardOutputFile(log, QIODevice::Append);
+        process.setStandardErrorFile(log, QIODevice::Append);
     }
 
     process.setProgram(executable);

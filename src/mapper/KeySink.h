@@ -12,6 +12,9 @@ class KeySink {
     virtual void Key(std::uint16_t evdevCode, bool down) = 0;
     // The events so far reach the system now (one batch per pad event).
     virtual void Flush() = 0;
+    // Returns once keys reach the desktop: a new virtual keyboard only once
+    // the desktop has been told of it.
+    virtual void WaitReady() {}
 };
 
 }  // namespace zandrel

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -42,13 +43,21 @@ inline constexpr std::string_view kToken = "token";
 }  // namespace own9x
 
 // Zandrel's own SNESKey9X of this user and display, as Zandrel reaches it.
+// Nothing here waits: a SNESKey9X that is stopped or busy must not stop
+// Zandrel's windows.
 class CompanionChannel {
   public:
+    using Answered = std::function<void(std::optional<LocalMessage> answer)>;
     virtual ~CompanionChannel() = default;
-    // Sends one request and waits up to `wait` for the answer; nothing when no
-    // SNESKey9X of this user listens or no whole answer came in time.
-    virtual std::optional<LocalMessage> Ask(const LocalMessage& request,
-                                            std::chrono::milliseconds wait) = 0;
+    // Sends one request before it returns; `answered` is called later, from
+    // the event loop, with the answer, or with nothing when no SNESKey9X of
+    // this user listens or no whole answer came within `wait`. It is never
+    // called before Ask returns.
+    virtual void Ask(const LocalMessage& request, std::chrono::milliseconds wait,
+                     Answered answered) = 0;
+    // Calls `then` from the event loop once `delay` has passed: the pause
+    // between looks at a SNESKey9X that is still starting.
+    virtual void After(std::chrono::milliseconds delay, std::function<void()> then) = 0;
 };
 
 }  // namespace zandrel

@@ -40,8 +40,12 @@ std::string LocalAddress(const std::string& program, const std::string& runtimeF
         program + "-" + std::to_string(userId) + "-" + DisplayPart(display) + ".socket";
     // A runtime folder that is not an absolute path is to be ignored.
     const bool runtime = !runtimeFolder.empty() && runtimeFolder.front() == '/';
-    const std::string& folder = runtime ? runtimeFolder : tempFolder;
+    const std::string folder = runtime ? runtimeFolder : PrivateLocalFolder(tempFolder, userId);
     return folder + "/" + name;
+}
+
+std::string PrivateLocalFolder(const std::string& tempFolder, unsigned userId) {
+    return tempFolder + "/zandrel-" + std::to_string(userId);
 }
 
 std::string LineOf(const LocalMessage& message) {

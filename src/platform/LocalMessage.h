@@ -24,13 +24,19 @@ inline constexpr std::size_t kMaxLocalLine = 4200;
 
 // Where the first `program` of a user on a display listens for later starts
 // and for what else is asked of it: in the user's runtime folder when there
-// is one (no other user can reach it; one that is not an absolute path does
-// not count), else in the temporary folder. The name holds the program, the
-// user id and the display (its screen number left out: all screens of a
-// display share one program).
+// is one ("" for none; one that is not an absolute path does not count),
+// else in the user's private folder of the temporary folder
+// (PrivateLocalFolder), so that no other user can take its name. The name
+// holds the program, the user id and the display (its screen number left
+// out: all screens of a display share one program).
 std::string LocalAddress(const std::string& program, const std::string& runtimeFolder,
                          const std::string& tempFolder, unsigned userId,
                          const std::string& display);
+
+// The folder of a user's local sockets when there is no runtime folder: one
+// of the user's own in the temporary folder, which the first listener makes
+// (mode 0700) and every listener checks.
+std::string PrivateLocalFolder(const std::string& tempFolder, unsigned userId);
 
 // The line of a message, "\n" included.
 std::string LineOf(const LocalMessage& message);

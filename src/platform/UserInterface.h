@@ -10,6 +10,9 @@ class UserInterface {
     virtual ~UserInterface() = default;
     // Lets pending window events run once (and shows the model's current state).
     virtual void ProcessEvents() = 0;
+    // Shows the model's current state, after a step that the event loop ran
+    // outside any user event (an answer that came in).
+    virtual void ShowState() = 0;
     virtual void HideFrame() = 0;
     virtual void ShowFrameMaximized() = 0;
     // Closes the frame window; the editor's unload runs and the program ends.

@@ -1,7 +1,8 @@
 #pragma once
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/CompanionChannel.h"
 #include "runner/WindowWalk.h"
@@ -16,22 +17,27 @@ bool IsOwnCompanion(std::string_view name, const std::string& location);
 
 // Zandrel's own SNESKey9X is driven over the channel of the two programs, in
 // X11 and Wayland sessions alike: no window is searched for and no key sent.
+// Each request is answered once its window has done what was asked.
 
-// Waits until the started SNESKey9X says its window is shown: its process id,
-// which stands for the window. One that the start handed its profile to (the
-// start then ends well) counts. 0 when none shows within the wait, or the
-// start ended and none answers.
-WindowId WaitForOwnWindow(Session& session, const WindowWait& wait, std::int64_t task);
+// Whether the answer is the word.
+bool Answered(const std::optional<LocalMessage>& answer, std::string_view word);
 
-// Activate, About, minimise and hide, as the options and switches ask, each
-// step done once the one before it was.
-void DriveOwnSnesKey9X(Session& session, const WindowWait& wait);
+// The process id in a "shown" answer to kState, which stands for its window;
+// 0 for any other answer.
+WindowId ShownWindow(const std::optional<LocalMessage>& answer);
 
-// The activation token of its window with the focus, for giving the focus
-// back to Zandrel on a Wayland desktop; "" where it has none.
-std::string FocusTokenOfOwnSnesKey9X(Session& session, const WindowWait& wait);
+// Activate, About, minimise and hide (its window, then its About window), as
+// the options and switches ask, in the order they are to be done.
+std::vector<LocalMessage> OwnDriveRequests(const Session& session);
 
-// Asks it to close, as its close button would. No result.
-void CloseOwnSnesKey9X(Session& session, const WindowWait& wait = WindowWait{});
+// A hiding that did not happen shows what a failed placement read and write
+// show: "error" for each.
+void SayWhetherHidden(Session& session, const LocalMessage& request,
+                      const std::optional<LocalMessage>& answer);
+
+// Asks it to close, as its close button would, without waiting for the
+// answer; `closed` is called once it came (or did not come in time).
+void CloseOwnSnesKey9X(Session& session, CompanionChannel::Answered closed = {},
+                       const WindowWait& wait = WindowWait{});
 
 }  // namespace zandrel

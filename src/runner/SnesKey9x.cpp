@@ -1,5 +1,10 @@
+#include <chrono>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "files/ProfileWriter.h"
 #include "keys/Validator.h"
@@ -98,101 +103,249 @@ void StartAutoRunProgram(Session& session) {
     if (started.taskId == 0) throw CommandError(started.error);
 }
 
-// The steps after the gates; failures throw.
-void WriteStartAndDrive(Session& session, CommandScope& scope, const WindowWait& wait) {
-    auto& shared = session.shared;
-    const auto& flags = shared.flags;
-    const std::string windowsLocation = session.config().Text(setting::WindowsLocation);
+// One open command, from its gates to its end. With Zandrel's own
+// SNESKey9X it goes on from the event loop as the answers come in, a small
+// state machine whose states are the steps below: each sends one request and
+// the next step runs once it was answered (or was not within its wait), so
+// the user-interface thread never waits for SNESKey9X. Any other SNESKey9X
+// is driven through its window, with the steps run one after another.
+class OpenCommand : public PendingCommand, public std::enable_shared_from_this<OpenCommand> {
+  public:
+    // Step 1: the profile path it puts back however it ends.
+    OpenCommand(Session& session, const WindowWait& wait, std::function<void()> ended)
+        : session_(session),
+          wait_(wait),
+          rememberedPath_(session.shared.CurrentProfilePath),
+          ended_(std::move(ended)) {}
 
-    session.profile.changed = true;
-    const std::string defaultSki = session.ProgramFile("Default.ski");
-    WriteFile(session, defaultSki);  // its own gates decide; the open goes on
-    shared.CurrentProfilePath = defaultSki;
-    FillNoneOfEnabledPads(session);
-
-    if (shared.SNESKey9XOpen) PostCloseOpened(session);
-    session.editor.closeButtonVisible = true;
-    HideFrameUnderMinOnRun(session);
-
-    const StartResult started =
-        session.processes.Start(windowsLocation, {ShortPathOf(shared.CurrentProfilePath)}, "",
-                                WindowStyle::NormalWithFocus);
-    shared.SNESKey9XWindow = static_cast<WindowId>(started.taskId);
-    if (started.taskId == 0) {
-        session.prompts.Message(StartFailureMessage(started.error));
-        return;
-    }
-    session.ui().ProcessEvents();
-    shared.SNESKey9XOpen = true;
-    session.ui().ProcessEvents();
-
-    // Zandrel's own SNESKey9X answers over their channel, also where its
-    // window is not one that other programs can see; any other goes by its
-    // window.
-    const bool own = IsOwnCompanion(kOwnSnesKey9XName, windowsLocation);
-    shared.SNESKey9XByChannel = own;
-    shared.SNESKey9XWindow = own ? WaitForOwnWindow(session, wait, started.taskId)
-                                 : FindSnesKey9XWindow(session, wait, started.taskId);
-    if (shared.SNESKey9XWindow != 0 && own) {
-        DriveOwnSnesKey9X(session, wait);
-    } else if (shared.SNESKey9XWindow != 0) {
-        session.windows.Activate(shared.SNESKey9XWindow);
-        DriveSnesKey9X(session, wait);
-    } else if (session.processes.HasEnded(started.taskId)) {
-        // It failed after all (for example inside wine): as a failed start,
-        // nothing is open and the command ends here.
-        shared.SNESKey9XOpen = false;
-        session.prompts.Message(
-            StartFailureMessage(EndedEarlyText(session.processes.OutputOf(started.taskId))));
-        return;
-    } else {
-        // Keys sent now would reach whatever window has the focus.
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::seconds>(wait.mainWindow).count();
-        std::string message = "SNESKey9X did not show its window within " +
-                              std::to_string(seconds) +
-                              " seconds, so it was not activated, minimised or hidden.";
-        const TaskOutput output = session.processes.OutputOf(started.taskId);
-        if (!output.logPath.empty()) message += "\r\nIts output goes to " + output.logPath + ".";
-        session.prompts.Message(message);
+    // Steps 2 to 7; the rest follows at once or once answered.
+    void Begin() {
+        // A later open (also one that the events let run below) ends this one.
+        session_.shared.pendingOpen = shared_from_this();
+        Guarded([this] {
+            if (!ValidUnlessSwitchedOff(session_)) return End();
+            if (!FileExists(session_.config().Text(setting::WindowsLocation))) {
+                session_.prompts.Message(
+                    "You Must enter a valid SNESKey9X.EXE Location\r\n"
+                    "      Please click Settings then Program Locations.");
+                return End();
+            }
+            auto& shared = session_.shared;
+            session_.profile.changed = true;
+            const std::string defaultSki = session_.ProgramFile("Default.ski");
+            WriteFile(session_, defaultSki);  // its own gates decide; the open goes on
+            shared.CurrentProfilePath = defaultSki;
+            FillNoneOfEnabledPads(session_);
+            if (!shared.SNESKey9XOpen) return Start();
+            if (!shared.SNESKey9XByChannel) {
+                session_.windows.PostClose(shared.SNESKey9XWindow);
+                return Start();
+            }
+            // The one opened before stops listening once it has answered:
+            // only then can the new start be the one that listens.
+            CloseOwnSnesKey9X(session_, Then([this](const auto&) { Start(); }), wait_);
+        });
     }
 
-    session.ui().ProcessEvents();
-    if (session.config().Yes(setting::Grab) || (flags.AutoReturnFocus && flags.AutoActivate9X)) {
+    void Abandon() override { End(); }
+
+  private:
+    // Steps 8 to 11, then the window.
+    void Start() {
+        auto& shared = session_.shared;
+        windowsLocation_ = session_.config().Text(setting::WindowsLocation);
+        session_.editor.closeButtonVisible = true;
+        HideFrameUnderMinOnRun(session_);
+
+        started_ =
+            session_.processes.Start(windowsLocation_, {ShortPathOf(shared.CurrentProfilePath)}, "",
+                                     WindowStyle::NormalWithFocus);
+        shared.SNESKey9XWindow = static_cast<WindowId>(started_.taskId);
+        if (started_.taskId == 0) {
+            session_.prompts.Message(StartFailureMessage(started_.error));
+            return End();
+        }
+        if (!LetEventsRun()) return;
+        shared.SNESKey9XOpen = true;
+        if (!LetEventsRun()) return;
+
+        // Zandrel's own SNESKey9X answers over their channel, also where its
+        // window is not one that other programs can see; any other goes by
+        // its window.
+        own_ = IsOwnCompanion(kOwnSnesKey9XName, windowsLocation_);
+        shared.SNESKey9XByChannel = own_;
+        if (own_) {
+            deadline_ = std::chrono::steady_clock::now() + wait_.mainWindow;
+            return LookForOwnWindow();
+        }
+        shared.SNESKey9XWindow = FindSnesKey9XWindow(session_, wait_, started_.taskId);
+        if (shared.SNESKey9XWindow != 0) {
+            session_.windows.Activate(shared.SNESKey9XWindow);
+            DriveSnesKey9X(session_, wait_);
+        }
+        AfterDriving();
+    }
+
+    // Asks its state until it says its window is shown: the started one's,
+    // or, once that start has ended (handing its profile over), the running
+    // one's; before that, a running one shows the profile it had. Whether
+    // the start has ended is read before asking, since it ends after the
+    // running one took the profile.
+    void LookForOwnWindow() {
+        const bool ended = session_.processes.HasEnded(started_.taskId);
+        Ask({std::string(own9x::kState), {}}, [this, ended](const auto& answer) {
+            const WindowId window = ShownWindow(answer);
+            if (window != 0 && (ended || window == static_cast<WindowId>(started_.taskId))) {
+                session_.shared.SNESKey9XWindow = window;
+                drive_ = OwnDriveRequests(session_);
+                return DriveOwn(0);
+            }
+            if (ended || std::chrono::steady_clock::now() >= deadline_) {
+                session_.shared.SNESKey9XWindow = 0;
+                return AfterDriving();
+            }
+            auto self = shared_from_this();
+            session_.own9x.After(wait_.pause,
+                                 [self] { self->Guarded([&] { self->LookForOwnWindow(); }); });
+        });
+    }
+
+    // Activate, About, minimise, hide: request `next` and those after it.
+    void DriveOwn(std::size_t next) {
+        if (next == drive_.size()) return AfterDriving();
+        Ask(drive_[next], [this, next](const auto& answer) {
+            SayWhetherHidden(session_, drive_[next], answer);
+            DriveOwn(next + 1);
+        });
+    }
+
+    // What the open says when no window came, then the focus.
+    void AfterDriving() {
+        auto& shared = session_.shared;
+        if (shared.SNESKey9XWindow == 0 && session_.processes.HasEnded(started_.taskId)) {
+            // It failed after all (for example inside wine): as a failed start,
+            // nothing is open and the command ends here.
+            shared.SNESKey9XOpen = false;
+            session_.prompts.Message(
+                StartFailureMessage(EndedEarlyText(session_.processes.OutputOf(started_.taskId))));
+            return End();
+        }
+        if (shared.SNESKey9XWindow == 0) {
+            // Keys sent now would reach whatever window has the focus.
+            const auto seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(wait_.mainWindow).count();
+            std::string message = "SNESKey9X did not show its window within " +
+                                  std::to_string(seconds) +
+                                  " seconds, so it was not activated, minimised or hidden.";
+            const TaskOutput output = session_.processes.OutputOf(started_.taskId);
+            if (!output.logPath.empty())
+                message += "\r\nIts output goes to " + output.logPath + ".";
+            session_.prompts.Message(message);
+        }
+
+        if (!LetEventsRun()) return;
+        const auto& flags = shared.flags;
+        if (!session_.config().Yes(setting::Grab) &&
+            !(flags.AutoReturnFocus && flags.AutoActivate9X))
+            return Finish();
         // On a Wayland desktop the focus comes back only as the window that
         // has it (SNESKey9X's) hands it on.
-        const bool handsOn = own && shared.SNESKey9XWindow != 0;
-        session.ui().FocusEditor(handsOn ? FocusTokenOfOwnSnesKey9X(session, wait) : "");
+        if (!own_ || shared.SNESKey9XWindow == 0) {
+            session_.ui().FocusEditor("");
+            return Finish();
+        }
+        Ask({std::string(own9x::kFocusToken), {}}, [this](const auto& answer) {
+            session_.ui().FocusEditor(Answered(answer, own9x::kToken) ? answer->argument : "");
+            Finish();
+        });
     }
 
-    session.ui().ProcessEvents();
-    if (session.profile.autoProg) StartAutoRunProgram(session);
+    // Steps 18 to 21.
+    void Finish() {
+        if (!LetEventsRun()) return;
+        if (session_.profile.autoProg) StartAutoRunProgram(session_);
+        const auto& flags = session_.shared.flags;
+        const bool closeAfter = flags.AutoCloseAfterRun && flags.AutoRun;
+        session_.shared.CurrentProfilePath = rememberedPath_;
+        Leave();
+        if (closeAfter) session_.ui().CloseFrame();
+        End();
+    }
 
-    scope.RestoreProfilePath();
-    if (flags.AutoCloseAfterRun && flags.AutoRun) session.ui().CloseFrame();
-}
+    // Lets pending window events run; false when they ended this command (a
+    // new open, the close command, the exit).
+    bool LetEventsRun() {
+        session_.ui().ProcessEvents();
+        return !done_;
+    }
+
+    // It no longer waits: a later open or the exit has nothing to abandon.
+    void Leave() {
+        if (session_.shared.pendingOpen.get() == this) session_.shared.pendingOpen.reset();
+    }
+
+    // Its end, whichever way it came: the profile path back, the automatic
+    // run over. Nothing is done when it ended before.
+    void End() {
+        Leave();
+        if (done_) return;
+        done_ = true;
+        session_.shared.CurrentProfilePath = rememberedPath_;
+        session_.shared.flags.AutoRun = false;
+        if (auto ended = std::move(ended_)) ended();
+    }
+
+    // Sends a request of this command; `then` runs once it was answered.
+    void Ask(const LocalMessage& request,
+             std::function<void(const std::optional<LocalMessage>&)> then) {
+        session_.own9x.Ask(request, wait_.answer, Then(std::move(then)));
+    }
+
+    // What runs once an answer came: nothing once the command was abandoned.
+    CompanionChannel::Answered Then(std::function<void(const std::optional<LocalMessage>&)> then) {
+        session_.shared.pendingOpen = shared_from_this();
+        return [self = shared_from_this(), then = std::move(then)](auto answer) {
+            self->Guarded([&] { then(answer); });
+            self->session_.ui().ShowState();
+        };
+    }
+
+    // Runs a step unless the command was abandoned; a failure ends the
+    // command with its message, the profile path put back.
+    void Guarded(const std::function<void()>& step) {
+        if (done_) return;
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            session_.shared.CurrentProfilePath = rememberedPath_;
+            session_.prompts.Message(RunFailureMessage(failure.what()));
+            End();
+        }
+    }
+
+    Session& session_;
+    const WindowWait wait_;
+    const std::string rememberedPath_;
+    std::function<void()> ended_;
+    bool done_ = false;
+    bool own_ = false;
+    std::string windowsLocation_;
+    StartResult started_;
+    std::chrono::steady_clock::time_point deadline_;
+    std::vector<LocalMessage> drive_;
+};
 
 }  // namespace
 
-void OpenIn9X(Session& session, const WindowWait& wait) {
-    CommandScope scope(session);
-    try {
-        if (!ValidUnlessSwitchedOff(session)) return;
-        if (!FileExists(session.config().Text(setting::WindowsLocation))) {
-            session.prompts.Message(
-                "You Must enter a valid SNESKey9X.EXE Location\r\n"
-                "      Please click Settings then Program Locations.");
-            return;
-        }
-        WriteStartAndDrive(session, scope, wait);
-    } catch (const std::exception& failure) {
-        scope.RestoreProfilePath();
-        session.prompts.Message(RunFailureMessage(failure.what()));
-    }
+void OpenIn9X(Session& session, const WindowWait& wait, std::function<void()> ended) {
+    if (auto pending = std::move(session.shared.pendingOpen)) pending->Abandon();
+    std::make_shared<OpenCommand>(session, wait, std::move(ended))->Begin();
 }
 
 void Close9X(Session& session) {
     auto& shared = session.shared;
+    // An open still driving it goes no further.
+    if (auto pending = std::move(shared.pendingOpen)) pending->Abandon();
     if (shared.SNESKey9XWindow != 0)
         PostCloseOpened(session);
     else
@@ -202,6 +355,7 @@ void Close9X(Session& session) {
 }
 
 void CloseOnExit(Session& session) {
+    if (auto pending = std::move(session.shared.pendingOpen)) pending->Abandon();
     const auto& flags = session.shared.flags;
     if (session.config().Yes(setting::CloseS) && !(flags.AutoCloseAfterRun && flags.AutoRun) &&
         session.shared.SNESKey9XOpen)

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/WindowSystem.h"
@@ -17,6 +18,16 @@ struct CommandLineFlags {
     bool AutoReturnFocus = false;
 };
 
+// A command that goes on from the event loop while it waits for another
+// program's answers (an open of Zandrel's own SNESKey9X).
+class PendingCommand {
+  public:
+    virtual ~PendingCommand() = default;
+    // Ends it where it stands: no further step, and what it is to put back at
+    // its end (the profile path) is put back.
+    virtual void Abandon() = 0;
+};
+
 // Variables that several windows share for the whole run.
 struct SharedState {
     std::string CurrentProfilePath;
@@ -31,6 +42,9 @@ struct SharedState {
     // Whether the SNESKey9X opened last is Zandrel's own, reached over their
     // channel instead of through its window.
     bool SNESKey9XByChannel = false;
+    // The open command still waiting for its SNESKey9X's answers; a new open
+    // and the exit abandon it.
+    std::shared_ptr<PendingCommand> pendingOpen;
     int AbuseCount = 0;
     std::string SkinChoice;
     // Set once the frame window is being closed: start-up stops there.

@@ -1,5 +1,7 @@
 #include "startup/Startup.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,53 @@ void SelectWithoutReading(Session& session, const Refresh& refresh) {
     session.shared.SkipProfileLoad = false;
 }
 
+// What the start-up does after the command line's run, which may end later
+// than the start-up's first part.
+struct StartupTail {
+    bool plainStart = false;
+    bool firstRun = false;
+    bool readLastAgain = false;
+    bool readOnce = false;
+    std::vector<std::string> listing;
+
+    std::function<void()> Refresh(Session& session) {
+        return [this, &session] {
+            if (plainStart)
+                RefreshDirFrom(session, listing);
+            else
+                RefreshDir(session);
+        };
+    }
+};
+
+void FinishStartup(Session& session, StartupTail& tail) {
+    Settings config = session.config();
+    const auto refresh = tail.Refresh(session);
+    bool lastRead = false;
+    if (tail.readLastAgain) {
+        auto& current = session.shared.CurrentProfilePath;
+        current = config.Text(setting::LastLoad);
+        lastRead = LoadSettings(session, current);
+        if (tail.readOnce) {
+            const std::string read = current;
+            SelectWithoutReading(session, refresh);
+            if (session.editor.profileSelected >= 0 && !(lastRead && current == read))
+                LoadSettings(session, current);
+        } else {
+            refresh();
+        }
+    }
+    // A last profile that is gone (or never was saved) gives a new one.
+    if (!lastRead) NewProfile(session);
+    if (tail.firstRun) ProgramLocationsCommand(session);
+    config.WriteYes(setting::FirstRun, false);
+
+    session.editor.editorVisible = true;
+    session.ui().ShowEditor();
+    LoadPadSkins(session);
+    LoadPadFontColors(session);
+}
+
 }  // namespace
 
 void RunStartup(Session& session) {
@@ -112,23 +161,18 @@ void RunStartup(Session& session) {
     // Without command-line words nothing runs before the list is refreshed for
     // the last time, so nothing writes into the program folder meanwhile: the
     // folder is read once. With them, a run may write the default profile.
-    const bool plainStart = !HasCommandWords(session.arguments);
-    std::vector<std::string> listing;
-    if (plainStart) listing = ListProfileFiles(session.editor.profileFolder);
-    const auto refresh = [&session, &listing, plainStart] {
-        if (plainStart)
-            RefreshDirFrom(session, listing);
-        else
-            RefreshDir(session);
-    };
+    auto tail = std::make_shared<StartupTail>();
+    tail->plainStart = !HasCommandWords(session.arguments);
+    if (tail->plainStart) tail->listing = ListProfileFiles(session.editor.profileFolder);
+    const auto refresh = tail->Refresh(session);
 
-    const bool firstRun = config.Yes(setting::FirstRun);
-    const bool readLastAgain = !firstRun && loadLast;
+    tail->firstRun = config.Yes(setting::FirstRun);
+    tail->readLastAgain = !tail->firstRun && loadLast;
     // A plain start that reads the last profile again below reads it only
     // once: reading the same file twice in a row gives what one read gives.
     // The list's selection here reads now only a file other than that one.
-    const bool readOnce = plainStart && readLastAgain && !TooLargeToRead(lastLoad);
-    if (readOnce) {
+    tail->readOnce = tail->plainStart && tail->readLastAgain && !TooLargeToRead(lastLoad);
+    if (tail->readOnce) {
         SelectWithoutReading(session, refresh);
         const auto& current = session.shared.CurrentProfilePath;
         if (session.editor.profileSelected >= 0 && current != lastLoad)
@@ -143,36 +187,19 @@ void RunStartup(Session& session) {
 
     const bool allFound = ObeyCommandLine(session);
     if (session.shared.flags.AutoRun && allFound) {
-        if (config.StoredMode() != Mode::NineX)
+        if (config.StoredMode() != Mode::NineX) {
             RunDos(session);
-        else
-            OpenIn9X(session);
+        } else {
+            // The open may go on from the event loop; the start-up goes on
+            // once it has ended.
+            OpenIn9X(session, WindowWait{}, [&session, tail] {
+                if (!session.shared.Exiting) FinishStartup(session, *tail);
+            });
+            return;
+        }
         if (session.shared.Exiting) return;
     }
-
-    bool lastRead = false;
-    if (readLastAgain) {
-        auto& current = session.shared.CurrentProfilePath;
-        current = config.Text(setting::LastLoad);
-        lastRead = LoadSettings(session, current);
-        if (readOnce) {
-            const std::string read = current;
-            SelectWithoutReading(session, refresh);
-            if (session.editor.profileSelected >= 0 && !(lastRead && current == read))
-                LoadSettings(session, current);
-        } else {
-            refresh();
-        }
-    }
-    // A last profile that is gone (or never was saved) gives a new one.
-    if (!lastRead) NewProfile(session);
-    if (firstRun) ProgramLocationsCommand(session);
-    config.WriteYes(setting::FirstRun, false);
-
-    session.editor.editorVisible = true;
-    session.ui().ShowEditor();
-    LoadPadSkins(session);
-    LoadPadFontColors(session);
+    FinishStartup(session, *tail);
 }
 
 void RunExit(Session& session) {

@@ -10,6 +10,7 @@ namespace zandrel::test {
 // Records what the logic asked of the windows.
 class RecordingUi : public UserInterface {
   public:
+    void ShowState() override { ++shown; }
     void ProcessEvents() override {
         calls.push_back("ProcessEvents");
         if (onProcessEvents) onProcessEvents();
@@ -53,6 +54,7 @@ class RecordingUi : public UserInterface {
     std::string focusToken;  // what the last FocusEditor was given
     std::function<void()> onClose;
     std::function<void()> onProcessEvents;
+    int shown = 0;  // ShowState calls
     std::function<void()> onOptions;
 };
 

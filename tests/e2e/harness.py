@@ -6,6 +6,7 @@ Every step waits for the state it needs, never for the clock: a loaded machine m
 for what takes milliseconds when it is idle. The helpers, for tests of any branch:
 
   write_script(path, command)           an executable shell script that runs the command.
+  load_the_machine(test)                stress-ng on about half the cores until the test ends.
   VirtualPads(folder).send(line)        a named pipe feeding a companion's virtual pads
                                         (--virtual-pads), one line a pad event.
   standin_records(path, event)          what a stand-in program logged (JSON lines), optionally
@@ -26,9 +27,11 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Desktop.type(window, what, *args)     focus() then the xdotool arguments ("key", "a", ...).
   Desktop.hold(window, what, key)       holds the key until the server has repeated it once.
   Desktop.popups()                      the program's pop-up menus that are shown.
-  Desktop.click(x, y, button, count)    clicks on the root window; count=2 sends a double click as
+  Desktop.click(x, y, button, count, gap_ms)
+                                        clicks on the root window; count=2 sends a double click as
                                         one request batch, which a busy machine cannot split into
-                                        two single clicks.
+                                        two single clicks (gap_ms: the server waits that long
+                                        between them, as a hand does).
   Desktop.accessible(name, role)        waits until the program shows an accessible object of that
                                         name (and role name, such as "push button"); its
                                         description: name, role, extents, states.
@@ -36,11 +39,12 @@ for what takes milliseconds when it is idle. The helpers, for tests of any branc
   Desktop.do(name, role)                performs the object's first accessibility action (a push
                                         button's or menu item's "press"): menus and buttons work
                                         without the keyboard or the pointer.
+  StartedTogether(commands, env, log)   several programs started at the same moment: forked
+                                        first, each waiting on one pipe, then let go at once.
   Zandrel.wait_frame(), wait_alert(), press(button), settings()
                                         the frame's window id, a message box's texts, its buttons,
                                         the settings file.
-  Zandrel.unexpected_lines(expected)    what it wrote to standard output and error that matches
-                                        none of the expected patterns: a start-up says nothing.
+  Zandrel.wait_started(), output()      start-up over (frame, buttons, icon); what it printed.
 
 Keys and clicks sent through X (xdotool, click) reach the program in the order they were sent;
 an accessibility action (do, press) travels over D-Bus and may overtake them: after X input,
@@ -52,7 +56,6 @@ import configparser
 import faulthandler
 import json
 import os
-import re
 import selectors
 import shutil
 import signal
@@ -81,6 +84,16 @@ AFTER_FIRST_START = {"FirstRun": "False", "Validate": "False", "MinOnRun": "Fals
                      "Hide": "False", "Grab": "False", "CloseS": "False", "Min2Tray": "False"}
 
 
+def load_the_machine(test):
+    """Keeps about half of the cores this test may use busy (stress-ng) until the test ends;
+    how many."""
+    workers = max(1, len(os.sched_getaffinity(0)) // 2)
+    load = subprocess.Popen(["stress-ng", "--cpu", str(workers), "--quiet"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    test.addCleanup(end_process, load)
+    return workers
+
+
 def wait_for(condition, timeout=TIMEOUT, interval=0.05):
     """Polls condition() until it returns a true value or the time is up; returns the last
     value."""
@@ -104,6 +117,55 @@ def end_process(process, grace=10):
         except subprocess.TimeoutExpired:
             process.kill()
     return process.wait()
+
+
+class StartedTogether:
+    """Programs started at the same moment, as a user's double click or a script can: each is
+    forked and waits on one pipe until all are there, then all are let go by one write. Their
+    output goes to `log`."""
+
+    def __init__(self, commands, env, log):
+        ready, go = os.pipe()
+        output = os.open(log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
+        self.pids = []
+        for command in commands:
+            pid = os.fork()
+            if pid == 0:  # only the system's calls here, up to the program's start
+                try:
+                    os.dup2(output, 1)
+                    os.dup2(output, 2)
+                    os.dup2(ready, 3)
+                    os.closerange(4, 1 << 16)
+                    os.close(0)
+                    os.read(3, 1)
+                    os.close(3)
+                    os.execve(command[0], command, env)
+                finally:
+                    os._exit(127)
+            self.pids.append(pid)
+        os.close(ready)
+        os.close(output)
+        os.write(go, b"g" * len(commands))
+        os.close(go)
+        self.status = {}
+
+    def ended(self):
+        """The exit statuses of those that have ended, by pid."""
+        for pid in self.pids:
+            if pid not in self.status:
+                done, status = os.waitpid(pid, os.WNOHANG)
+                if done:
+                    self.status[pid] = os.waitstatus_to_exitcode(status)
+        return dict(self.status)
+
+    def running(self):
+        return [pid for pid in self.pids if pid not in self.ended()]
+
+    def stop(self):
+        for pid in self.running():
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            self.status[pid] = -signal.SIGKILL
 
 
 def processes_of(executable):
@@ -209,8 +271,20 @@ class VirtualPads:
             self.pipe = None
 
 
+# A tint2 panel that is only a notification area, at the top left.
+TINT2_CONFIG = """panel_items = S
+panel_position = top left horizontal
+panel_size = 240 32
+panel_margin = 0 0
+panel_padding = 0 0 0
+systray_padding = 0 0 4
+systray_icon_size = 24
+"""
+
+
 class Desktop:
-    """A virtual X server; optionally openbox, trayer and the accessibility bus."""
+    """A virtual X server; optionally openbox, a notification area (tray=True or "trayer":
+    trayer; "tint2": a tint2 panel) and the accessibility bus."""
 
     def __init__(self, window_manager=True, tray=False, accessibility=True):
         self.window_manager = window_manager
@@ -306,13 +380,19 @@ class Desktop:
             if not os.path.exists(ready):
                 raise AssertionError(f"openbox ended with status {openbox.returncode} before it "
                                      f"managed windows; it said: {self._wm_said()}")
-        if self.tray:
+        if self.tray == "tint2":
+            config = os.path.join(self.runtime, "tint2rc")
+            with open(config, "w") as out:
+                out.write(TINT2_CONFIG)
+            self._spawn(["tint2", "-c", config])
+        elif self.tray:
             self._spawn(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request",
                          "--height", "32", "--SetDockType", "true", "--transparent", "false",
                          "--expand", "false"])
+        if self.tray:
             # A program puts its icon once the notification area owns its selection.
             wait_until(lambda: x11.selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"),
-                       "the notification area (trayer) to take the tray selection")
+                       f"the notification area ({self.tray}) to take the tray selection")
         return self
 
     def _wm_said(self):
@@ -421,8 +501,8 @@ class Desktop:
             listener.kill()
             listener.wait()
 
-    def click(self, x, y, button=1, count=1):
-        x11.click(self.display, int(x), int(y), button, count)
+    def click(self, x, y, button=1, count=1, gap_ms=0):
+        x11.click(self.display, int(x), int(y), button, count, gap_ms)
 
     def accessible(self, name, role=None, app="Zandrel", showing=True, timeout=TIMEOUT):
         """Waits for the program's accessible object named `name` (of that role name), shown
@@ -515,6 +595,7 @@ class Zandrel:
         if self.desktop.qt_platform:
             env["QT_QPA_PLATFORM"] = self.desktop.qt_platform
         env.update(extra_env or {})
+        env = {k: v for k, v in env.items() if v is not None}  # None takes a variable out
         # Its messages go to a file: a pipe nobody reads would stop it once full.
         with open(os.path.join(self.home, "zandrel.log"), "ab") as log:
             self.process = subprocess.Popen(
@@ -529,6 +610,21 @@ class Zandrel:
 
     def alerts(self):
         return self.desktop.atspi("Zandrel", "alerts") or []
+
+    def output(self):
+        """The lines Zandrel has printed so far (standard output and error, in one file)."""
+        try:
+            with open(os.path.join(self.home, "zandrel.log"), errors="replace") as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def wait_started(self):
+        """Waits until start-up is over: the frame and its buttons are on the accessibility
+        bus, and a later request has been answered (the icon, put up once the frame is drawn,
+        is up by then)."""
+        self.desktop.accessible("Open in SNESKey 9X", "push button", showing=False)
+        self.alerts()
 
     def wait_alert(self, timeout=TIMEOUT):
         """Waits for a message box and returns its texts."""
@@ -546,20 +642,6 @@ class Zandrel:
 
     def running(self):
         return self.process is not None and self.process.poll() is None
-
-    def said(self):
-        """What it has written to its standard output and error."""
-        path = os.path.join(self.home, "zandrel.log")
-        if not os.path.exists(path):
-            return ""
-        with open(path, errors="replace") as log:
-            return log.read()
-
-    def unexpected_lines(self, expected=()):
-        """The lines it has written that match none of the `expected` patterns (regular
-        expressions): a start-up that went well says nothing else."""
-        return [line for line in self.said().splitlines()
-                if line.strip() and not any(re.search(p, line) for p in expected)]
 
     def stop(self):
         if self.process is not None and self.process.poll() not in (None, 0):

@@ -6,7 +6,7 @@ import signal
 import subprocess
 import unittest
 
-from harness import AFTER_FIRST_START, TIMEOUT, Desktop, Zandrel, wait_until
+from harness import AFTER_FIRST_START, TIMEOUT, Desktop, StartedTogether, Zandrel, wait_until
 from test_tray import Screen
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="Dos")
@@ -110,6 +110,33 @@ class HandOverTest(unittest.TestCase):
         screen.wait_state("minimised")
         self.assertEqual(self.start_again(zandrel).wait(TIMEOUT), 0)
         screen.wait_state("maximised")
+
+    def test_of_plain_starts_at_the_same_moment_exactly_one_runs_and_the_others_hand_over(self):
+        zandrel = Zandrel(desktop, SETTINGS)
+        self.addCleanup(zandrel.cleanup)
+        screen = Screen(desktop, zandrel)
+        env = dict(desktop.env, XDG_CONFIG_HOME=zandrel.config, HOME=zandrel.home,
+                   QT_QPA_PLATFORM="xcb")
+        command = [os.path.join(zandrel.program_dir, "zandrel")]
+        log = os.path.join(zandrel.home, "starts.log")
+        for count in (2, 10):
+            for round in range(20):
+                with self.subTest(starts=count, round=round):
+                    starts = StartedTogether([command] * count, env, log)
+                    self.addCleanup(starts.stop)
+                    wait_until(lambda: len(starts.ended()) == count - 1,
+                               f"all but one of {count} Zandrel starts to end")
+                    with open(log, errors="replace") as said:
+                        self.assertEqual(set(starts.ended().values()), {0}, said.read())
+                    [running] = starts.running()
+                    wait_until(lambda: self.frames(screen), "the frame of the one that runs")
+                    self.assertEqual(desktop.ask("zandrel", "show"), "ok")
+                    self.assertEqual(len(self.frames(screen)), 1)
+                    # Killed, it leaves its socket behind for the next round to replace.
+                    os.kill(running, signal.SIGKILL)
+                    wait_until(lambda: not starts.running(), "the Zandrel that ran to end")
+                    wait_until(lambda: not self.frames(screen), "its frame to go")
+                starts.stop()  # the next round starts afresh, also after a failure
 
 
 if __name__ == "__main__":

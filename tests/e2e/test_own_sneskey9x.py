@@ -7,8 +7,8 @@ import subprocess
 import unittest
 
 import x11
-from harness import (AFTER_FIRST_START, BINARY, STANDINS, Desktop, VirtualPads, Zandrel,
-                     wait_until, write_script)
+from harness import (AFTER_FIRST_START, BINARY, STANDINS, Desktop, StartedTogether, VirtualPads,
+                     Zandrel, wait_until, write_script)
 
 COMPANION = os.path.join(os.path.dirname(os.path.abspath(BINARY)), "sneskey9x")
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
@@ -25,6 +25,11 @@ def typed(log):
     with open(log) as lines:
         return [(fields[0], fields[-1]) for fields in
                 (line.rstrip("\n").split("\t") for line in lines) if len(fields) >= 5]
+
+
+def read_file(path):
+    with open(path, errors="replace") as text:
+        return text.read()
 
 
 def setUpModule():
@@ -106,6 +111,53 @@ class OwnSnesKey9XTest(unittest.TestCase):
         desktop.type(frame, "Zandrel's frame", "key", "--clearmodifiers", "alt+F4")
         wait_until(lambda: not zandrel.running(), "Zandrel to exit")
         desktop.wait_no_window("SNESKey9X", "SNESKey9X to close on Zandrel's exit")
+
+    def test_a_stopped_sneskey9x_leaves_zandrels_window_answering(self):
+        zandrel = self.prepare(Activate="True", ClickOpen="False", Hide="False")
+        zandrel.args = [self.profile]
+        zandrel.start()
+        frame = zandrel.wait_frame()
+        desktop.focus(frame, "Zandrel's frame")
+        self.click("Open in SNESKey 9X")
+        self.label(ACTIVE)
+        def started():
+            """The pids of the SNESKey9X processes this test's Zandrel started (not their
+            key guards, which are their children)."""
+            found = {}
+            for pid in filter(str.isdigit, os.listdir("/proc")):
+                try:
+                    with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                        program = cmdline.read().split(b"\0")[0]
+                    with open(f"/proc/{pid}/stat") as stat:
+                        parent = stat.read().rsplit(")", 1)[1].split()[1]
+                except OSError:
+                    continue
+                if program == self.location.encode():
+                    found[pid] = parent
+            return [pid for pid, parent in found.items() if parent not in found]
+        [first] = started()
+        os.kill(int(first), signal.SIGSTOP)
+        def go_on():
+            """Lets the stopped one go on if the test ends first; it may be gone by then."""
+            try:
+                os.kill(int(first), signal.SIGCONT)
+            except ProcessLookupError:
+                pass
+        self.addCleanup(go_on)
+        # The open asks the stopped one to close first (the kernel takes the
+        # connection, nothing answers) and starts the new one only after that.
+        self.click("Open in SNESKey 9X")
+        desktop.type(frame, "Zandrel's frame", "key", "alt+f")
+        wait_until(desktop.popups, "Zandrel's File menu to open")
+        self.assertEqual(started(), [first], "the open went on before the menu opened")
+        desktop.xdotool("key", "Escape")
+        wait_until(lambda: not desktop.popups(), "the File menu to close")
+        # Going on again, it closes and the new one maps.
+        os.kill(int(first), signal.SIGCONT)
+        wait_until(lambda: first not in started(), "the stopped SNESKey9X to close")
+        wait_until(lambda: len(started()) == 1, "the new SNESKey9X to start")
+        self.label(ACTIVE)
+        self.assertEqual(zandrel.alerts(), [])
 
     def test_the_first_start_defaults_hide_it_and_the_exit_still_closes_it(self):
         # Activate, About, Hide, Grab and CloseS as a fresh store's Options dialog stores them.
@@ -299,6 +351,83 @@ class OwnSnesKey9XTest(unittest.TestCase):
         # The window-close message ends it.
         x11.close_window(desktop.display, window)
         self.assertEqual(running.wait(30), 0)
+
+    def test_when_its_socket_cannot_be_made_both_programs_say_so(self):
+        # A su or sudo shell has no runtime folder, and another user made the private folder
+        # of this one's sockets first.
+        zandrel = self.prepare(Activate="True", Hide="False")
+        temp = os.path.join(zandrel.home, "tmp")
+        taken = os.path.join(temp, f"zandrel-{os.getuid()}")
+        os.makedirs(taken)
+        os.chown(taken, 65534, 65534)
+        zandrel.args = ["/R", self.profile]
+        zandrel.start({"XDG_RUNTIME_DIR": None, "TMPDIR": temp})
+        said = "\n".join(zandrel.wait_alert())
+        self.assertIn("There was an error Running SNESKey9X!", said)
+        self.assertIn(f"its socket cannot be made (the folder {taken} belongs to another user), "
+                      "so neither Zandrel nor a later start could reach it: it ends", said)
+        self.assertEqual(desktop.windows_named("^SNESKey9X"), [])
+        self.assertIn(f"zandrel: a later start cannot bring this one back: the folder {taken} "
+                      "belongs to another user", read_file(os.path.join(zandrel.home, "zandrel.log")))
+
+    def test_of_starts_at_the_same_moment_exactly_one_maps_and_types_each_press_once(self):
+        home = Zandrel(desktop).home  # a scratch folder, removed below
+        self.addCleanup(lambda: subprocess.run(["rm", "-rf", home]))
+        self.addCleanup(self.close_leftovers)
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(home, "config"))
+        keys = os.path.join(home, "keys.log")
+        probe = subprocess.Popen([os.path.join(STANDINS, "standin_keyprobe"), keys], env=env)
+        self.addCleanup(lambda: (probe.kill(), probe.wait()))
+        # Found by its process: another test's probe may still be about.
+        probe_window = wait_until(
+            lambda: desktop.xdotool("search", "--onlyvisible", "--pid", str(probe.pid)).stdout.split(),
+            "the key probe's window")[-1]
+        log = os.path.join(home, "starts.log")
+        for count in (2, 10):
+            for round in range(20):
+                with self.subTest(starts=count, round=round):
+                    folder = os.path.join(home, f"{count}-{round}")
+                    os.makedirs(folder)
+                    # Each start its own profile and feed: only the one that maps opens its feed.
+                    commands = []
+                    for i in range(count):
+                        with open(os.path.join(folder, f"P{i}.ski"), "wb") as out:
+                            out.write(PROFILE.encode())
+                        os.mkfifo(os.path.join(folder, f"pads{i}"))
+                        commands.append([COMPANION, "--virtual-pads",
+                                         os.path.join(folder, f"pads{i}"),
+                                         os.path.join(folder, f"P{i}.ski")])
+                    starts = StartedTogether(commands, env, log)
+                    self.addCleanup(starts.stop)
+                    wait_until(lambda: len(starts.ended()) == count - 1,
+                               f"all but one of {count} SNESKey9X starts to end")
+                    self.assertEqual(set(starts.ended().values()), {0}, read_file(log))
+                    [running] = starts.running()
+                    window = desktop.wait_window("^SNESKey9X - P[0-9]+.ski$", "SNESKey9X's window")
+                    self.assertEqual(desktop.ask("sneskey9x", "state"), f"shown {running}")
+                    # Every SNESKey9X that shows a window maps (Ctrl+E), and every feed that
+                    # one reads gets the press.
+                    for shown in desktop.windows_named("^SNESKey9X"):
+                        desktop.type(shown, "SNESKey9X", "key", "ctrl+e")
+                    self.assertEqual(desktop.windows_named("^SNESKey9X"), [window])
+                    desktop.focus(probe_window, "the key probe")
+                    before = len(typed(keys))
+                    fed = 0
+                    for i in range(count):
+                        try:
+                            pipe = os.open(os.path.join(folder, f"pads{i}"),
+                                           os.O_WRONLY | os.O_NONBLOCK)
+                        except OSError:
+                            continue  # nobody reads it
+                        os.write(pipe, b"pad1 A down\npad1 A up\n")
+                        os.close(pipe)
+                        fed += 1
+                    self.assertEqual(fed, 1)
+                    wait_until(lambda: ("up", "q") in typed(keys)[before:], "the press to type q")
+                    x11.close_window(desktop.display, window)
+                    wait_until(lambda: not starts.running(), "SNESKey9X to end")
+                    self.assertEqual(typed(keys)[before:], [("down", "q"), ("up", "q")])
+                starts.stop()  # the next round starts afresh, also after a failure
 
 
 if __name__ == "__main__":

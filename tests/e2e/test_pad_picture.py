@@ -3,6 +3,7 @@ reporter (sneskey --report-pads, started by Zandrel), the press marked on the pi
 in the status bar and to screen readers (read through the accessibility bus)."""
 
 import os
+import signal
 import unittest
 
 from harness import AFTER_FIRST_START, Desktop, VirtualPads, Zandrel, wait_until
@@ -43,6 +44,22 @@ class PadPictureTest(unittest.TestCase):
         if folder:
             os.makedirs(folder, exist_ok=True)
             self.desktop.screenshot(os.path.join(folder, name))
+
+    def reporter(self, other_than=None):
+        """The pid of Zandrel's running pad reporter, waiting for one (other than the given)."""
+        def running():
+            pid = self.zandrel.process.pid
+            with open(f"/proc/{pid}/task/{pid}/children") as f:
+                for child in f.read().split():
+                    try:
+                        with open(f"/proc/{child}/cmdline", "rb") as cmdline:
+                            words = cmdline.read().split(b"\0")
+                    except OSError:
+                        continue
+                    if b"--report-pads" in words and int(child) != other_than:
+                        return int(child)
+            return None
+        return wait_until(running, "Zandrel's pad reporter to run")
 
     def announced(self, name):
         return self.desktop.accessible(name)
@@ -88,6 +105,19 @@ class PadPictureTest(unittest.TestCase):
         self.announced("X button, SNES Pad 1, pressed: types nothing")
         self.pads.send("unplug pad1")
         self.announced("X button, SNES Pad 1")
+
+    def test_the_view_comes_back_after_its_reporter_is_killed(self):
+        for round in range(2):
+            killed = self.reporter()
+            os.kill(killed, signal.SIGKILL)
+            self.reporter(other_than=killed)
+            # The new reporter opens the feed afresh, with no pad plugged in.
+            self.pads.close()
+            self.pads.send("plug pad1")
+            self.pads.send("pad1 A down")
+            self.status("A", "SNES 1", "ctrl,q")
+            self.pads.send("pad1 A up")
+            self.announced("A button, SNES Pad 1")
 
 
 if __name__ == "__main__":

@@ -21,6 +21,8 @@ KEYLOG = os.path.join(STANDINS, "dos", "KEYLOG.COM")
 # X keycodes: the evdev code + 8.
 LCTRL, LSHIFT, Q, X, A, B, H, I, U, ONE, F12, UP = 37, 50, 24, 53, 38, 56, 43, 31, 30, 10, 96, 111
 MARKER = F12  # pad 1's Start: ends every exchange
+LIVE = ("sneskey: Live: the pads are open and the key output is ready; presses type their keys "
+        "from now on.")
 
 # One shift button (L): every definition has its two parts.
 PROFILE = ("[CONFIG]\r\nProgPath = {program}\r\nExtraCommands = \r\n\r\n"
@@ -220,6 +222,25 @@ class MappingTest(unittest.TestCase):
                 self.assertEqual(self.exchange(*lines), expected)
         self.assertFalse(held(LCTRL, Q, LSHIFT, ONE))
 
+    def test_a_text_file_feed_is_read_to_its_end_and_its_pad_stays_plugged_in(self):
+        folder = tempfile.mkdtemp(prefix="sneskey-feed-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        feed = os.path.join(folder, "feed.txt")
+        with open(feed, "w") as out:
+            # The last line needs no line end.
+            out.write("plug pad1\npad1 A down\npad1 A up\npad1 Start down\npad1 Start up")
+        sneskey = SnesKey(self.addCleanup, PROFILE.format(program=""),
+                          args=["--virtual-pads", feed, "{profile}"])
+        events = self.recorder.take_until_marker("the presses of the file")
+        self.assertEqual([(kind, code) for kind, code, _ in events],
+                         [("down", LCTRL), ("down", Q), ("up", Q), ("up", LCTRL)])
+        sneskey.wait_said("SNES Pad 1:")
+        self.assertIsNone(sneskey.process.poll(), sneskey.said())
+        said = sneskey.said()
+        self.assertNotIn("unplugged", said)
+        # Live once the file's pad is open.
+        self.assertLess(said.index("SNES Pad 1:"), said.index(LIVE), said)
+
     def test_shift_button_chooses_the_part_pressed_with(self):
         cases = [
             ("no shift", ["pad1 Y down", "pad1 Y up"], [("down", A), ("up", A)]),
@@ -343,6 +364,7 @@ class ProgramTest(unittest.TestCase):
         sneskey = SnesKey(self.addCleanup, PROFILE.format(program=script), args=["{profile}"])
         self.assertEqual(sneskey.wait_end(), 0)
         self.assertIn("Waiting for a pad: plug one in.", sneskey.said())
+        self.assertIn(LIVE, sneskey.said())
         self.assertTrue(os.path.exists(os.path.join(sneskey.home, "ran")))
 
     def test_zandrel_runs_its_own_sneskey_for_a_linux_program(self):
@@ -399,6 +421,10 @@ class ProgramTest(unittest.TestCase):
             ("no way to send keys", good, None, "No way to send keys", {"DISPLAY": None}),
             ("DOSBox missing", PROFILE.format(program="C:\\GAMES\\GAME.EXE"), None,
              "DOSBox is not installed", {"HOME": home, "PATH": "/nonexistent"}),
+            ("a feed that cannot be waited on", good, ["--virtual-pads", "/dev/null", "{profile}"],
+             'The virtual pad file "/dev/null" cannot be waited on', {}),
+            ("a feed that is a folder", good, ["--virtual-pads", home, "{profile}"],
+             f'The virtual pad file "{home}" is a folder', {}),
         ]
         for name, profile, args, says, env in cases:
             with self.subTest(name):

@@ -55,6 +55,11 @@ class StartupTest(unittest.TestCase):
         for key, value in expected.items():
             self.assertEqual(stored.get(key), value, key)
 
+    def test_start_up_without_a_notification_area_prints_nothing(self):
+        zandrel = self.launch(dict(AFTER_FIRST_START))
+        zandrel.wait_started()
+        self.assertEqual(zandrel.output(), [])
+
     def test_usage_text_is_shown_exactly(self):
         zandrel = self.launch(KNOWN, ["/?"])
         texts = zandrel.wait_alert()

@@ -3,9 +3,11 @@ its menu and profile entries, and a desktop without a notification area."""
 import os
 import re
 import shutil
+import signal
 import unittest
 
-from harness import AFTER_FIRST_START, STANDINS, Desktop, Zandrel, standin_records, wait_until
+from harness import (AFTER_FIRST_START, STANDINS, Desktop, Zandrel, load_the_machine,
+                     standin_records, wait_until)
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Min2Tray="True", Mode="Dos")
 
@@ -75,11 +77,12 @@ class Screen:
     def wait_icon(self):
         return wait_until(self.icon, "the icon in the notification area")
 
-    def click_icon(self, button=1, count=1):
-        """Clicks the icon; count=2 is a double click that no load can split."""
+    def click_icon(self, button=1, count=1, gap_ms=0):
+        """Clicks the icon; count=2 is a double click that no load can split (gap_ms apart)."""
         found = re.search(r"Position: (\d+),(\d+)",
                           self.desktop.xdotool("getwindowgeometry", self.wait_icon()).stdout)
-        self.desktop.click(int(found.group(1)) + 10, int(found.group(2)) + 10, button, count)
+        self.desktop.click(int(found.group(1)) + 10, int(found.group(2)) + 10, button, count,
+                           gap_ms)
 
     def popups(self):
         icon = self.icon()
@@ -140,6 +143,33 @@ class TrayTest(unittest.TestCase):
         wait_until(lambda: not zandrel.running(), "Zandrel to exit")
         self.assertEqual(zandrel.process.returncode, 0)
         self.assertNotIn(icon, screen.windows())
+
+    def test_clicks_handled_late_count_by_when_they_came(self):
+        zandrel, screen = self.launch(SETTINGS)
+        self.started(screen)
+        desktop.xdotool("windowminimize", screen.frame())
+        screen.wait_state("hidden")
+        screen.wait_icon()
+        # Zandrel stopped stands for one too busy to handle the clicks as they come.
+        self.addCleanup(os.kill, zandrel.process.pid, signal.SIGCONT)
+        os.kill(zandrel.process.pid, signal.SIGSTOP)
+        screen.click_icon(1, count=2, gap_ms=700)  # two single clicks
+        os.kill(zandrel.process.pid, signal.SIGCONT)
+        # The menu of the right click after them shows that they were handled.
+        screen.open_menu()
+        self.assertEqual(screen.frame_state(), "hidden")
+        desktop.xdotool("key", "Escape")
+        wait_until(lambda: not screen.popups(), "the icon's menu to close")
+        os.kill(zandrel.process.pid, signal.SIGSTOP)
+        screen.click_icon(1, count=2, gap_ms=80)  # a double click
+        os.kill(zandrel.process.pid, signal.SIGCONT)
+        screen.wait_state("maximised")
+
+    def test_start_up_prints_nothing(self):
+        zandrel, screen = self.launch(SETTINGS)
+        self.started(screen)
+        zandrel.wait_started()
+        self.assertEqual(zandrel.output(), [])
 
     def test_any_other_min2tray_leaves_the_minimised_frame_on_the_task_bar(self):
         zandrel, screen = self.launch(dict(SETTINGS, Min2Tray="true"))
@@ -253,6 +283,36 @@ class NoNotificationAreaTest(unittest.TestCase):
         # answers an accessibility query sent after it.
         self.desktop.accessible("Quick Save", "push button", showing=False)
         self.assertEqual(screen.frame_state(), "minimised")
+
+
+class TrayUnderLoadTest(unittest.TestCase):
+    """A hand's double click on the icon (80 ms apart) brings the frame back every time while
+    the machine is busy, as a player's is when a game starts; in two XEmbed trays."""
+    ROUNDS = 20
+
+    def double_clicks_under_load(self, tray):
+        on = Desktop(tray=tray).start()
+        self.addCleanup(on.stop)
+        zandrel = Zandrel(on, SETTINGS)
+        self.addCleanup(zandrel.cleanup)
+        zandrel.start()
+        screen = Screen(on, zandrel)
+        screen.wait_icon()
+        screen.wait_state("maximised")
+        workers = load_the_machine(self)
+        for round in range(1, self.ROUNDS + 1):
+            on.xdotool("windowminimize", screen.frame())
+            screen.wait_state("hidden")
+            screen.click_icon(1, count=2, gap_ms=80)
+            wait_until(lambda: screen.frame_state() == "maximised",
+                       f"the frame to come back on double click {round} of {self.ROUNDS} in "
+                       f"{tray} with {workers} cores busy", interval=0.1)
+
+    def test_trayer(self):
+        self.double_clicks_under_load("trayer")
+
+    def test_tint2(self):
+        self.double_clicks_under_load("tint2")
 
 
 if __name__ == "__main__":

@@ -18,7 +18,7 @@ import subprocess
 import unittest
 
 from harness import (AFTER_FIRST_START, STANDINS, WinePrefix, Zandrel, end_process,
-                     standin_records, wait_until)
+                     load_the_machine, standin_records, wait_until)
 from wayland import Gnome, GnomeWithTray, KWin, Sway, Weston
 
 SETTINGS = dict(AFTER_FIRST_START, LoadLast="False", Mode="9X")
@@ -127,6 +127,12 @@ class SessionCases:
             "SNESKey9X - Default.ski", "frame", app="sneskey9x", showing=False)["states"],
             "SNESKey9X's window to get the focus")
         self.desktop.accessible(ACTIVE, "label", app="sneskey9x", showing=False)
+
+    def test_start_up_prints_nothing(self):
+        zandrel = self.prepare()
+        zandrel.start()
+        zandrel.wait_started()
+        self.assertEqual(zandrel.output(), [])
 
     def test_qts_x11_options_are_no_profile_names_here_either(self):
         # Qt's Wayland platform leaves X11's options in the command line.
@@ -287,7 +293,9 @@ class SwayTest(SessionCases, ReturnFocusCase, unittest.TestCase):
     def shown_entries(self, item):
         return [(e["label"], e["enabled"]) for e in self.panel("menu", item) if e["visible"]]
 
-    def test_the_panel_activates_the_icon_and_draws_its_menu(self):
+    def start_with_icon(self):
+        """A Zandrel whose icon is on the panel and whose frame shows: it, a function that
+        lists its icons on the panel, and its icon."""
         zandrel = Zandrel(self.desktop, dict(AFTER_FIRST_START, LoadLast="False",
                                              Min2Tray="True", Mode="Dos"))
         self.addCleanup(zandrel.cleanup)
@@ -296,6 +304,10 @@ class SwayTest(SessionCases, ReturnFocusCase, unittest.TestCase):
         mine = lambda: [i["item"] for i in self.panel("items") if i["pid"] == zandrel.process.pid]
         item = wait_until(mine, "the icon on swaybar's panel")[0]
         wait_until(self.frame_shown, "the frame to show")
+        return zandrel, mine, item
+
+    def test_the_panel_activates_the_icon_and_draws_its_menu(self):
+        zandrel, mine, item = self.start_with_icon()
         # The panel draws the icon's own menu, in its order, the default item first.
         self.assertEqual(self.shown_entries(item),
                          [("Show Zandrel", True), ("Hide Zandrel", True), ("", True),
@@ -337,6 +349,23 @@ class SwayTest(SessionCases, ReturnFocusCase, unittest.TestCase):
         self.assertEqual(zandrel.process.returncode, 0)
         wait_until(lambda: not mine(), "the icon to leave the panel")
 
+    def test_the_panels_double_click_brings_the_frame_back_under_load(self):
+        zandrel, mine, item = self.start_with_icon()
+        workers = load_the_machine(self)
+        rounds = 20
+        for round in range(1, rounds + 1):
+            self.assertTrue(self.panel("click", item, "Hide Zandrel"))
+            wait_until(lambda: not self.frame_shown(), f"the frame to hide ({round})")
+            # A double click on the icon is two activations from the panel.
+            self.panel("activate", item)
+            self.panel("activate", item)
+            wait_until(self.frame_shown, f"the frame to come back on double click {round} of "
+                                         f"{rounds} with {workers} cores busy")
+        self.assertTrue(self.panel("click", item, "Exit Zandrel"))
+        wait_until(lambda: not zandrel.running(), "Zandrel to exit from the panel's menu")
+        self.assertEqual(zandrel.process.returncode, 0)
+        wait_until(lambda: not mine(), "the icon to leave the panel")
+
 
 @unittest.skipIf(os.environ.get("ZANDREL_SKIP_WAYLAND"), "Wayland sessions switched off")
 class GnomeTest(SessionCases, ReturnFocusCase, SecondStartCase, unittest.TestCase):
@@ -347,11 +376,11 @@ class GnomeTest(SessionCases, ReturnFocusCase, SecondStartCase, unittest.TestCas
         # and released at once.
         self.desktop.click_accessible("Open in SNESKey 9X", "push button")
 
-    def test_start_up_as_an_x11_program_says_nothing(self):
+    def test_start_up_as_an_x11_program_prints_nothing(self):
         zandrel = self.prepare()
         zandrel.start({"QT_QPA_PLATFORM": "xcb"})
-        self.desktop.accessible("Open in SNESKey 9X", "push button")
-        self.assertEqual(zandrel.unexpected_lines(), [])
+        zandrel.wait_started()
+        self.assertEqual(zandrel.output(), [])
 
     def test_return_focus_as_an_x11_program(self):
         # Zandrel and SNESKey9X as X11 programs of mutter's Xwayland.
@@ -461,7 +490,7 @@ class GnomeTrayTest(unittest.TestCase):
                    "the frame to come back, focused, on a double click")
         self.assertFalse(self.icon()["menuOpen"])
 
-    def test_start_up_says_nothing(self):
+    def test_start_up_prints_nothing(self):
         # As a Wayland and as an X11 program; what it says goes to its standard error.
         for platform in ({}, {"QT_QPA_PLATFORM": "xcb"}):
             with self.subTest(**platform):
@@ -469,9 +498,9 @@ class GnomeTrayTest(unittest.TestCase):
                 zandrel = Zandrel(self.desktop, SETTINGS)
                 try:
                     zandrel.start(platform)
+                    zandrel.wait_started()
                     self.icon()
-                    self.desktop.accessible("Open in SNESKey 9X", "push button")
-                    self.assertEqual(zandrel.unexpected_lines(), [])
+                    self.assertEqual(zandrel.output(), [])
                 finally:
                     zandrel.cleanup()
 

@@ -112,14 +112,16 @@ def selection_owner(display, selection):
         return _xlib.XGetSelectionOwner(handle, atom) or None
 
 
-def click(display, x, y, button=1, count=1):
+def click(display, x, y, button=1, count=1, gap_ms=0):
     """Moves the pointer to (x, y) on the root window and clicks `count` times, all in one
     request batch: the server stamps the presses within the same moment however loaded the
-    machine is, so two of them always make a double click."""
+    machine is, so two of them always make a double click. With gap_ms, the server itself
+    waits that long before each further click, as a hand's double click has it: no client's
+    scheduling comes between."""
     with _connection(display) as handle:
         _xtst.XTestFakeMotionEvent(handle, -1, x, y, 0)
-        for _ in range(count):
-            _xtst.XTestFakeButtonEvent(handle, button, True, 0)
+        for number in range(count):
+            _xtst.XTestFakeButtonEvent(handle, button, True, gap_ms if number else 0)
             _xtst.XTestFakeButtonEvent(handle, button, False, 0)
         _xlib.XSync(handle, False)
 

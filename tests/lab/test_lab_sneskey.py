@@ -192,6 +192,18 @@ class KeysTest(LabCase):
         self.assertEqual(pulses, [("down", "z"), ("up", "z")] * (len(pulses) // 2),
                          "whole pulses of z, and none after the button was let go")
 
+    def test_it_is_live_once_its_pad_is_open_and_udev_has_told_the_desktop_of_its_keyboard(self):
+        pad = self.plug(XBOX360)
+        run = self.sneskey(profile(SNES1_KEYS))
+        run.wait_said("Live: the pads are open and the key output is ready")
+        # Said once the pad plays and the keyboard's udev record is there, which is when a
+        # compositor's libinput takes it.
+        said = run.said()
+        self.assertLess(said.index("SNES Pad 1:"), said.index("Live:"), said)
+        number = os.stat(run.keys.path).st_rdev
+        self.assertTrue(os.path.exists(f"/run/udev/data/c{os.major(number)}:{os.minor(number)}"))
+        self.tap(run, pad, pad, "east", SNES1_KEYS["A"], "A at once after the live line")
+
     def test_a_key_held_is_let_go_when_sneskey_is_killed_or_terminated(self):
         for how in (signal.SIGKILL, signal.SIGTERM):
             with self.subTest(how=how.name):

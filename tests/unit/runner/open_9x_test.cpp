@@ -2,7 +2,9 @@
 // the auto-run program, and closing it again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "doubles/TestSession.h"
 #include "runner/Runner.h"
@@ -340,6 +342,21 @@ TEST_F(Open9XTest, SnesKey9XThatEndsBeforeItsWindowFailsWithWhatItPrinted) {
     }
 }
 
+TEST_F(Open9XTest, ANewOpenWhileTheEventsRunEndsTheFirst) {
+    Options("True", "False", "False", "False", "False");
+    bool again = false;
+    t.ui.onProcessEvents = [&] {
+        if (!std::exchange(again, true)) Open();
+    };
+    Open();
+    // Both started; only the second went on to drive its window.
+    EXPECT_EQ(t.processes.started.size(), 2u);
+    EXPECT_EQ(std::count(t.windows.log.begin(), t.windows.log.end(), "keys ^e"), 1);
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+    EXPECT_EQ(t.session.shared.pendingOpen, nullptr);
+    EXPECT_TRUE(t.prompts.messages.empty());
+}
+
 TEST_F(Open9XTest, GatesAndGeneralFailures) {
     t.settings.values["WindowsLocation"] = "";
     Open();
@@ -479,6 +496,12 @@ class OwnSnesKey9XTest : public Open9XTest {
         };
     }
 
+    // The open goes on as the answers come in: here all of them, at once.
+    void Open() {
+        Open9XTest::Open();
+        t.own9x.RunPending();
+    }
+
     bool running = false;  // it listens from its start until it is closed
     bool about = false;
     std::int64_t pid = 4242;  // the task of its start
@@ -507,8 +530,56 @@ TEST_F(OwnSnesKey9XTest, EachStepGoesOverTheChannelAndNoKeyIsSent) {
     Options("False", "False", "False", "False", "False");
     Open();
     Close9X(t.session);
+    t.own9x.RunPending();
     EXPECT_EQ(t.own9x.log, (Strings{"close", "state", "close"}));
     EXPECT_FALSE(t.session.shared.SNESKey9XOpen);
+    EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+TEST_F(OwnSnesKey9XTest, TheOpenWaitsForAnswersInTheEventLoopAndANewOpenOrTheExitEndsIt) {
+    Options("True", "True", "True", "True", "True");
+    // It returns at once, asking; the answer comes when the event loop runs.
+    Open9XTest::Open();
+    EXPECT_EQ(t.own9x.log, Strings{"state"});
+    EXPECT_TRUE(t.own9x.Waiting());
+    EXPECT_NE(t.session.shared.pendingOpen, nullptr);
+    t.own9x.RunPending(1);
+    EXPECT_EQ(t.own9x.log, (Strings{"state", "activate"}));
+
+    // A new open while the first waits: the first asks nothing more and
+    // its late answer does nothing; the profile path is the user's again.
+    Open9XTest::Open();
+    t.own9x.RunPending();
+    EXPECT_EQ(t.own9x.log, (Strings{"state", "activate", "close", "state", "activate", "about",
+                                    "minimize", "hide window", "hide about", "token"}));
+    EXPECT_EQ(t.ui.Count("FocusEditor"), 1);
+    EXPECT_TRUE(t.prompts.messages.empty());
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+    EXPECT_EQ(t.session.shared.pendingOpen, nullptr);
+
+    // "Close SNESKey 9X" while the open waits: it is closed, nothing more.
+    t.own9x.log.clear();
+    Open9XTest::Open();
+    t.own9x.RunPending(1);  // the one before answers its close
+    Close9X(t.session);
+    t.own9x.RunPending();
+    EXPECT_EQ(t.own9x.log, (Strings{"close", "state", "close"}));
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+
+    // The exit while one waits for the one before it to close: that is
+    // asked again, and nothing is started.
+    t.own9x.log.clear();
+    t.settings.values["CloseS"] = "True";
+    t.session.shared.flags.AutoRun = true;
+    t.session.shared.SNESKey9XOpen = true;
+    const auto starts = t.processes.started.size();
+    Open9XTest::Open();
+    CloseOnExit(t.session);
+    t.own9x.RunPending();
+    EXPECT_EQ(t.own9x.log, (Strings{"close", "close"}));
+    EXPECT_EQ(t.processes.started.size(), starts);
+    EXPECT_EQ(t.session.shared.CurrentProfilePath, "/somewhere/mine.ski");
+    EXPECT_FALSE(t.session.shared.flags.AutoRun);
     EXPECT_TRUE(t.prompts.messages.empty());
 }
 
@@ -531,10 +602,7 @@ TEST_F(OwnSnesKey9XTest, AStartThatHandsItsProfileToTheRunningOneSucceeds) {
     // window is not the one opened.
     running = true;
     pid = 5151;
-    int looks = 0;
-    t.ui.onProcessEvents = [&] {
-        if (++looks == 3) t.processes.ended.insert(4242);  // handed over: it ends, well
-    };
+    t.own9x.onPause = [&] { t.processes.ended.insert(4242); };  // handed over: it ends, well
     Options("True", "False", "False", "False", "False");
     Open();
     EXPECT_TRUE(t.prompts.messages.empty());

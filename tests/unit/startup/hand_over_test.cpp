@@ -26,8 +26,8 @@ TEST(HandOverTest, TheAddressNamesUserAndDisplayInAPrivateFolder) {
         {"/run/user/1000", 1000, ":0", "/run/user/1000/zandrel-1000-:0.socket"},
         {"/run/user/1000", 1000, ":0.1", "/run/user/1000/zandrel-1000-:0.socket"},
         {"/run/user/7", 7, "host.example:12.0", "/run/user/7/zandrel-7-host.example:12.socket"},
-        {"", 1000, ":3", "/tmp/zandrel-1000-:3.socket"},
-        {"relative/run", 1000, ":3", "/tmp/zandrel-1000-:3.socket"},
+        {"", 1000, ":3", "/tmp/zandrel-1000/zandrel-1000-:3.socket"},
+        {"relative/run", 1000, ":3", "/tmp/zandrel-1000/zandrel-1000-:3.socket"},
         {"/r", 5, "/private/launch/x:0", "/r/zandrel-5-_private_launch_x:0.socket"},
         {"/r", 5, "", "/r/zandrel-5-none.socket"},
     };

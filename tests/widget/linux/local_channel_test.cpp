@@ -2,12 +2,17 @@
 // share: who may speak on it, what the listener takes as a request, and what
 // it does with sockets and files already in its place.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -161,20 +166,157 @@ TEST_F(LocalChannelTest, ARunningListenerKeepsItsPlaceAndStoppingFreesIt) {
         HandOverListener first;
         ASSERT_TRUE(first.Listen(address, [this](const std::string& t) { tokens.push_back(t); }));
         HandOverListener second;
-        EXPECT_FALSE(second.Listen(
-            address, [](const std::string&) { ADD_FAILURE() << "the second one was asked"; }));
+        EXPECT_EQ(
+            second
+                .Listen(address,
+                        [](const std::string&) { ADD_FAILURE() << "the second one was asked"; })
+                .state,
+            ListenResult::State::Taken);
         EXPECT_TRUE(WhileAnswering([this] { return AskRunningToComeBack(address); }));
         EXPECT_EQ(tokens.size(), 1u) << "the first listener lost its place";
     }
     EXPECT_FALSE(QFile::exists(address));
     EXPECT_FALSE(AskRunningToComeBack(address));
 
-    LocalListener ending;
-    ASSERT_TRUE(ending.Listen(address, [](const LocalMessage&) { return LocalMessage{"ok", {}}; }));
-    ending.Stop();
-    EXPECT_FALSE(QFile::exists(address));
+    const auto ok = [](const LocalMessage&) { return LocalMessage{"ok", {}}; };
     LocalListener next;
-    EXPECT_TRUE(next.Listen(address, [](const LocalMessage&) { return LocalMessage{"ok", {}}; }));
+    {
+        // An ending program stops listening at once and holds its place
+        // until it has ended.
+        LocalListener ending;
+        ASSERT_TRUE(ending.Listen(address, ok));
+        ending.Stop();
+        EXPECT_FALSE(QFile::exists(address));
+        EXPECT_EQ(next.Listen(address, ok).state, ListenResult::State::Taken);
+    }
+    EXPECT_TRUE(next.Listen(address, ok));
+}
+
+TEST_F(LocalChannelTest, AStartHandsOverToTheHolderOnceItAnswersAndEndsWhenItNeverDoes) {
+    const LocalMessage request{"open", "/p.ski"};
+    const auto taken = [](const LocalMessage& answer) { return answer.word == "ok"; };
+    const auto claim = [&](std::chrono::milliseconds wait) {
+        LocalListener claimant;
+        std::string problem;
+        const Claim result = ListenOrHandOver(
+            claimant, address,
+            [](const LocalMessage&) {
+                return LocalMessage{"refused", {}};
+            },
+            request, taken, wait, problem);
+        EXPECT_EQ(problem, "");
+        return result;
+    };
+    std::vector<LocalMessage> asked;
+    LocalListener holder;
+    ASSERT_TRUE(holder.Listen(address, [&](const LocalMessage& message) {
+        asked.push_back(message);
+        return LocalMessage{"ok", {}};
+    }));
+    // Holding the place, it answers only once its events run.
+    EXPECT_EQ(WhileAnswering([&] { return claim(5s); }), Claim::HandedOver);
+    EXPECT_EQ(asked, std::vector<LocalMessage>{request});
+    // One whose events never run (stopped, say) is given up on.
+    EXPECT_EQ(claim(300ms), Claim::Unanswered);
+    holder.Stop();
+    EXPECT_EQ(claim(300ms), Claim::Unanswered);
+}
+
+TEST_F(LocalChannelTest, TheSocketsFolderIsTheUsersAlone) {
+    const auto ok = [](const LocalMessage&) { return LocalMessage{"ok", {}}; };
+    const QString made = folder.filePath(QStringLiteral("made"));
+    {
+        // A missing folder is made, closed to others.
+        LocalListener listener;
+        ASSERT_TRUE(listener.Listen(made + QStringLiteral("/a.socket"), ok));
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+    {
+        // One of this user's that others may use is closed to them.
+        ::chmod(QFile::encodeName(made).constData(), 0777);
+        LocalListener listener;
+        ASSERT_TRUE(listener.Listen(made + QStringLiteral("/a.socket"), ok));
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+    const QString others = folder.filePath(QStringLiteral("others"));
+    ASSERT_TRUE(QDir().mkdir(others));
+    ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+    const QString link = folder.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(made, link));
+    const QString file = folder.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    struct Case {
+        QString folder;
+        std::string problem;
+    } cases[] = {
+        {others, "the folder " + others.toStdString() + " belongs to another user"},
+        {link, link.toStdString() + " is a link, not a folder of this user's own"},
+        {file, file.toStdString() + " is no folder"},
+    };
+    for (const auto& c : cases) {
+        LocalListener listener;
+        const ListenResult result = listener.Listen(c.folder + QStringLiteral("/a.socket"), ok);
+        EXPECT_EQ(result.state, ListenResult::State::Failed) << c.problem;
+        EXPECT_EQ(result.problem, c.problem);
+    }
+}
+
+TEST_F(LocalChannelTest, WithoutAPrivateRuntimeFolderTheSocketsGoToAFolderOfTheUsersOwn) {
+    const QByteArray kept = qgetenv("XDG_RUNTIME_DIR");
+    const QString privateFolder =
+        QDir::tempPath() + QStringLiteral("/zandrel-") + QString::number(::getuid());
+    const QString runtime = folder.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    struct Case {
+        mode_t mode;
+        QString folder;
+    } cases[] = {{0700, runtime}, {0755, privateFolder}, {0777, privateFolder}};
+    for (const auto& c : cases) {
+        ::chmod(QFile::encodeName(runtime).constData(), c.mode);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        EXPECT_EQ(QFileInfo(LocalAddressHere("sneskey9x")).path(), c.folder) << c.mode;
+    }
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(QFileInfo(LocalAddressHere("sneskey9x")).path(), privateFolder);
+    qputenv("XDG_RUNTIME_DIR", kept);
+}
+
+TEST_F(LocalChannelTest, AProgramThatSendsNoWholeLineIsDroppedAndNoDescriptorsLeftMakesNoSpin) {
+    LocalListener listener;
+    ASSERT_TRUE(listener.Listen(address, [](const LocalMessage&) {
+        return LocalMessage{"ok", {}};
+    }));
+    const int silent = Connect(address);
+    const int half = Connect(address);
+    Send(half, "sta");
+    // Both are dropped, unanswered, while the connection stays open on their side.
+    EXPECT_EQ(AnswerUntilClosed(silent), "");
+    EXPECT_EQ(AnswerUntilClosed(half), "");
+
+    // With no descriptor left for a connection, the listener waits instead of
+    // being woken for it again and again, and answers it once it can.
+    const int waiting = Connect(address);
+    ASSERT_GE(waiting, 0);
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+    const int highest = ::dup(0);
+    ::close(highest);
+    rlimit none = kept;
+    none.rlim_cur = static_cast<rlim_t>(highest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    int wakeUps = 0;
+    const QObject counting;  // ends the count with the test
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                     &counting, [&] { ++wakeUps; });
+    QTest::qWait(500);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &kept), 0);
+    EXPECT_LT(wakeUps, 100) << "the listener spun";
+    Send(waiting, "state\n");
+    EXPECT_EQ(AnswerUntilClosed(waiting), "ok\n");
 }
 
 TEST_F(LocalChannelTest, ASocketLeftBehindIsReplacedAndAnythingElseIsLeftAlone) {
