@@ -14,7 +14,7 @@ const INTERFACE = `<node><interface name="io.zandrel.ShellTest">
   <method name="Click"><arg type="u" direction="in" name="button"/>
     <arg type="u" direction="in" name="count"/><arg type="u" direction="in" name="holdMs"/>
     <arg type="u" direction="in" name="gapMs"/></method>
-  <method name="Keys"><arg type="au" direction="in"/></method>
+  <method name="Key"><arg type="u" direction="in"/></method>
   <method name="Minimize"><arg type="u" direction="in"/><arg type="s" direction="in"/>
     <arg type="b" direction="out"/></method>
   <method name="Activate"><arg type="u" direction="in"/><arg type="s" direction="in"/>
@@ -103,11 +103,10 @@ class ShellTest {
         invocation.return_value(null);
     }
 
-    Keys(keyvals) {
-        for (const keyval of keyvals)
-            this._keyboard.notify_keyval(now(), keyval, Clutter.KeyState.PRESSED);
-        for (const keyval of keyvals.slice().reverse())
-            this._keyboard.notify_keyval(now(), keyval, Clutter.KeyState.RELEASED);
+    // Presses and lets go of the key of that key symbol.
+    Key(keyval) {
+        this._keyboard.notify_keyval(now(), keyval, Clutter.KeyState.PRESSED);
+        this._keyboard.notify_keyval(now(), keyval, Clutter.KeyState.RELEASED);
     }
 
     Minimize(pid, title) {
