@@ -15,6 +15,7 @@ import json
 import os
 import shutil
 import subprocess
+import tempfile
 import unittest
 
 from harness import (AFTER_FIRST_START, STANDINS, WinePrefix, Zandrel, end_process,
@@ -400,6 +401,33 @@ class GnomeTest(SessionCases, ReturnFocusCase, SecondStartCase, unittest.TestCas
                     self.shot("frame-" + ("x11" if platform else "wayland"))
                 finally:
                     zandrel.cleanup()
+
+    def test_mutter_reproduction_activating_a_window_without_a_buffer(self):
+        # The standalone program for mutter's developers (gnome_shell_test/repro): a valid token
+        # for a toplevel that has no buffer yet makes mutter 43 raise a window it has not
+        # stacked. While it does, this program shows what to read in the shell's log.
+        protocols = "/usr/share/wayland-protocols"
+        source = os.path.join(os.path.dirname(__file__), "gnome_shell_test", "repro")
+        with tempfile.TemporaryDirectory(prefix="zandrel-repro-") as build:
+            for xml, name in (("stable/xdg-shell/xdg-shell.xml", "xdg-shell"),
+                              ("staging/xdg-activation/xdg-activation-v1.xml", "xdg-activation")):
+                for kind, suffix in (("client-header", ".h"), ("private-code", ".c")):
+                    subprocess.run(["wayland-scanner", kind, os.path.join(protocols, xml),
+                                    os.path.join(build, name + suffix)], check=True)
+            program = os.path.join(build, "activate_unmapped")
+            subprocess.run(["cc", "-Wall", "-I", build, "-o", program,
+                            os.path.join(source, "activate_unmapped.c"),
+                            os.path.join(build, "xdg-shell.c"),
+                            os.path.join(build, "xdg-activation.c"), "-lwayland-client"],
+                           check=True)
+            before = len(self.desktop.said_all())
+            ran = self.desktop.run([program])
+        self.assertEqual(ran.returncode, 0, ran.stderr)
+        critical = ("meta_window_set_stack_position_no_sync: assertion "
+                    "'window->stack_position >= 0' failed")
+        wait_until(lambda: critical in self.desktop.said_all()[before:],
+                   "mutter to log its stack-position critical for the window without a buffer")
+        self.assertIsNone(self.desktop.processes[-1].poll(), "GNOME Shell ended")
 
     def test_a_start_without_a_token_shows_the_frame_or_asks_for_attention(self):
         zandrel = self.prepare(Activate="True")

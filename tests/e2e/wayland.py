@@ -268,7 +268,9 @@ class Gnome(_WaylandSession):
         config = os.path.join(self.home, ".config")
         data = os.path.join(self.home, ".local", "share")
         extension = os.path.join(data, "gnome-shell", "extensions", self.test_extension)
-        shutil.copytree(os.path.join(HERE, "gnome_shell_test"), extension)
+        # Its repro/ folder is for mutter's developers, not for the shell.
+        shutil.copytree(os.path.join(HERE, "gnome_shell_test"), extension,
+                        ignore=shutil.ignore_patterns("repro"))
         # The session's settings, as GNOME keeps them in the user's home (a key file, read
         # without the dconf service).
         extensions = [self.test_extension] + ([self.tray_extension] if self.tray else [])
