@@ -20,13 +20,15 @@ fi
 source "$root/scripts/xsession.sh"
 start_virtual_display
 echo "No display found: Zandrel runs on the virtual X server $DISPLAY."
-openbox >/dev/null 2>&1 &
 # A window mapped while openbox is still starting can stay unmapped: Zandrel starts once
-# openbox has loaded its theme, which it names on the root window.
+# openbox runs its start-up command, which it does when it manages windows.
+ready=$(mktemp -u)
+openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
 for _ in $(seq 1 100); do
-  xprop -root _OB_THEME 2>/dev/null | grep -q "=" && break
+  [ -e "$ready" ] && break
   sleep 0.1
 done
+rm -f "$ready"
 "$root/build/bin/zandrel" "$@" &
 pid=$!
 # The first window Zandrel shows: its frame, or on a first start the Options. The very first

@@ -37,6 +37,8 @@ import tempfile
 import threading
 import time
 
+from sneskey_home import sneskey_home
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "../.."))
 sys.path.insert(0, os.path.join(ROOT, "tests/lab"))
@@ -115,19 +117,12 @@ def start_floor(build, pad, KeyReader):
 def start_sneskey(build, KeyReader, wait_until, name="sneskey", skip=()):
     """`skip`: the nodes of the virtual keyboards of sneskeys already running, which have the
     same name."""
-    home = tempfile.mkdtemp(prefix="lab-sneskey-")
-    setup = os.path.join(home, "config/Zandrel/companions")
-    os.makedirs(setup)
-    with open(os.path.join(setup, "sneskey.ini"), "w") as out:
-        out.write("[Options]\nOutput=uinput\n")
-    profile = os.path.join(home, "Bench.ini")
-    with open(profile, "w", newline="") as out:
-        out.write("[CONFIG]\r\nProgPath = \r\n\r\n[SNES]\r\nNumShifts = 0\r\nShifts = \r\n\r\n"
-                  "B = a\r\n")
+    home, profile, env = sneskey_home(
+        "lab-sneskey-", "Bench.ini",
+        "[CONFIG]\r\nProgPath = \r\n\r\n[SNES]\r\nNumShifts = 0\r\nShifts = \r\n\r\nB = a\r\n")
     log = open(os.path.join(home, "said.log"), "w")
     process = subprocess.Popen([os.path.join(build, "bin/sneskey"), profile], stdout=log,
-                               stderr=log, env=dict(os.environ, HOME=home,
-                                                    XDG_CONFIG_HOME=os.path.join(home, "config")))
+                               stderr=log, env=env)
     keys = KeyReader("Zandrel virtual keyboard", skip=skip)
     wait_until(lambda: "SNES Pad 1:" in open(log.name).read(), f"{name} to take the pad")
     return Mapper(name, [process], keys)

@@ -23,6 +23,8 @@ import tempfile
 import threading
 import time
 
+from sneskey_home import sneskey_home
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "../.."))
 sys.path.insert(0, os.path.join(ROOT, "tests/lab"))
@@ -96,14 +98,7 @@ class Libinput:
 
 
 def one_start(sneskey, pad, labpads, libinput):
-    home = tempfile.mkdtemp(prefix="lab-live-")
-    setup = os.path.join(home, "config/Zandrel/companions")
-    os.makedirs(setup)
-    with open(os.path.join(setup, "sneskey.ini"), "w") as out:
-        out.write("[Options]\nOutput=uinput\n")
-    profile = os.path.join(home, "Live.ini")
-    with open(profile, "w", newline="") as out:
-        out.write(PROFILE)
+    home, profile, env = sneskey_home("lab-live-", "Live.ini", PROFILE)
     pressing = threading.Event()
     pressing.set()
 
@@ -119,9 +114,7 @@ def one_start(sneskey, pad, labpads, libinput):
     presser = threading.Thread(target=press, daemon=True)
     start = time.monotonic()
     presser.start()
-    process = subprocess.Popen([sneskey, profile], stderr=subprocess.PIPE, text=True,
-                               env=dict(os.environ, HOME=home,
-                                        XDG_CONFIG_HOME=os.path.join(home, "config")))
+    process = subprocess.Popen([sneskey, profile], stderr=subprocess.PIPE, text=True, env=env)
 
     def read_said():
         for line in process.stderr:

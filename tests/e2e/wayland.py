@@ -57,6 +57,14 @@ class _WaylandSession(Desktop):
     def wayland_ready(self):
         return os.path.exists(os.path.join(self.runtime, self.socket))
 
+    def wait_tray_watcher(self, host):
+        """Waits until the session bus has a StatusNotifierItem host (a tray), named `host`."""
+        wait_until(lambda: self.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+             "string:org.kde.StatusNotifierWatcher"]).stdout.strip().endswith("true"),
+            f"{host} to offer its tray (org.kde.StatusNotifierWatcher)")
+
 
 class Weston(_WaylandSession):
     compositor = "weston"
@@ -150,11 +158,7 @@ class Sway(_WaylandSession):
         self.env["DISPLAY"] = self.display
         self.env["WAYLAND_DISPLAY"] = self.socket
         if self.tray:
-            wait_until(lambda: self.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                 "string:org.kde.StatusNotifierWatcher"]).stdout.strip().endswith("true"),
-                "swaybar to offer its tray (org.kde.StatusNotifierWatcher)")
+            self.wait_tray_watcher("swaybar")
         return self
 
     def stop(self):
@@ -319,11 +323,7 @@ class Gnome(_WaylandSession):
         self.env.update(DISPLAY=self.display, XAUTHORITY=started["xauthority"],
                         WAYLAND_DISPLAY=self.socket)
         if self.tray:
-            wait_until(lambda: self.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                 "string:org.kde.StatusNotifierWatcher"]).stdout.strip().endswith("true"),
-                "the AppIndicator extension to offer its tray (org.kde.StatusNotifierWatcher)")
+            self.wait_tray_watcher("the AppIndicator extension")
         return self
 
     def said(self):
